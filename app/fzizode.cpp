@@ -1,0 +1,355 @@
+#include "fzizode.h"
+
+#include "ui_fzizode.h"
+
+#include "clock.h"
+#include "examples.h"
+#include "fonts.h"
+#include "new_task.h"
+#include "panel_geometry.h"
+#include "panels.h"
+#include "picks.h"
+#include "picture_sets.h"
+#include "program_icon.h"
+#include "status_text.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <QRegularExpression>
+
+#include <exception>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QColor kLightGrey(240, 240, 240);
+const QColor kNavy(0, 0, 128);
+
+// The character between hours and minutes in the user's time format; ":" where none is set.
+QString time_separator()
+{
+    const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
+    const qsizetype hours = format.indexOf(QRegularExpression(QStringLiteral("[hH]")));
+    if (hours >= 0) {
+        for (qsizetype i = hours; i < format.size(); ++i) {
+            const QChar c = format.at(i);
+            if (c != u'h' && c != u'H')
+                return c.isLetterOrNumber() || c.isSpace() ? QStringLiteral(":") : QString(c);
+        }
+    }
+    return QStringLiteral(":");
+}
+
+void set_background(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void set_text_look(QWidget* widget, const QFont& font, const QColor& colour)
+{
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// Labels grow and shrink with their text, left-aligned at their place.
+void write_label(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+QButtonGroup* radio_items(QGroupBox* box)
+{
+    auto* group = new QButtonGroup(box);
+    int id = 0;
+    for (QRadioButton* item : box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        group->addButton(item, id++);
+    return group;
+}
+
+std::optional<raz::TMouseButton> game_button(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return raz::TMouseButton::left;
+    case Qt::RightButton:
+        return raz::TMouseButton::right;
+    case Qt::MiddleButton:
+        return raz::TMouseButton::middle;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::Tfzizode>()), ports_{*this, random, time},
+      time_separator_(time_separator())
+{
+    ui_->setupUi(this);
+    r_1operator_items_ = radio_items(ui_->r_1operator);
+    r_2operator_items_ = radio_items(ui_->r_2operator);
+    r_zeichensatz_items_ = radio_items(ui_->r_zeichensatz);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(900);
+
+    apply_design();
+    create_menu();
+    connect_events();
+    FormCreate();
+}
+
+Tfzizode::~Tfzizode() = default;
+
+void Tfzizode::apply_design()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(1032, 626);
+    setWindowIcon(raz::program_icon());
+    setFont(raz::verdana(12));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    for (QWidget* white : std::initializer_list<QWidget*>{ui_->Panel5, ui_->Panel3, ui_->Panel6})
+        set_background(white, Qt::white);
+    for (QWidget* grey : std::initializer_list<QWidget*>{ui_->Panel2, ui_->Panel4, ui_->Panel9, ui_->beschreibung})
+        set_background(grey, kLightGrey);
+
+    set_text_look(ui_->Panel4, raz::verdana(15, true, true), kNavy);
+    set_text_look(ui_->Panel9, raz::verdana(15, true, true), kNavy);
+    set_text_look(ui_->l_zeit, raz::verdana(19, true), Qt::black);
+    set_text_look(ui_->l_fehler, raz::verdana(21, true, true), Qt::red);
+    set_text_look(ui_->l_punkte, raz::verdana(21, true, true), Qt::blue);
+    set_text_look(ui_->r_zeichensatz, raz::verdana(11), Qt::black);
+    for (QLabel* label : {ui_->l_zeit, ui_->l_fehler, ui_->l_punkte})
+        label->adjustSize();
+}
+
+void Tfzizode::create_menu()
+{
+    // The menu is never shown: its items only carry the shortcuts Esc and Enter, which act
+    // from every control of the window, and only without Shift, Ctrl or Alt.
+    MM1 = new QMenuBar(this);
+    MM1->setObjectName(QStringLiteral("MM1"));
+    MM1->setNativeMenuBar(false);
+    MM1->hide();
+
+    M3 = MM1->addAction(QStringLiteral("Ende"));
+    M3->setObjectName(QStringLiteral("M3"));
+    M3->setShortcut(QKeySequence(Qt::Key_Escape));
+
+    QMenu* datei = MM1->addMenu(QStringLiteral("Datei"));
+    M2 = datei->menuAction();
+    M2->setObjectName(QStringLiteral("M2"));
+    M1 = datei->addAction(QStringLiteral("M"));
+    M1->setObjectName(QStringLiteral("M1"));
+    M1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                      QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)});
+
+    // A shortcut acts only through a visible widget that holds its action: the window.
+    for (QAction* action : {M1, M3}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setAutoRepeat(true);
+        addAction(action);
+    }
+}
+
+void Tfzizode::connect_events()
+{
+    connect(M3, &QAction::triggered, this, &Tfzizode::S7Click);
+    connect(M1, &QAction::triggered, this, &Tfzizode::D1Click);
+    connect(ui_->b_neueaufgabe, &QPushButton::clicked, this, &Tfzizode::D1Click);
+    connect(ui_->b_beispiele, &QPushButton::clicked, this, &Tfzizode::SpeedButton1Click);
+    connect(r_zeichensatz_items_, &QButtonGroup::idClicked, this, &Tfzizode::r_zeichensatzClick);
+    connect(ui_->PaintBox1, &TPaintBox::paint_requested, this, &Tfzizode::PaintBox1Paint);
+    connect(ui_->PaintBox2, &TPaintBox::paint_requested, this, &Tfzizode::PaintBox2Paint);
+    connect(ui_->PaintBox2, &TPaintBox::mouse_down, this, &Tfzizode::PaintBox2MouseDown);
+    connect(Timer1, &QTimer::timeout, this, &Tfzizode::Timer1Timer);
+}
+
+// --- event handlers --------------------------------------------------------------------
+
+void Tfzizode::FormCreate()
+{
+    run_handler([this] { raz::FormCreate(state_, ports_); });
+}
+
+void Tfzizode::S7Click()
+{
+    close();
+}
+
+void Tfzizode::D1Click()
+{
+    run_handler([this] { raz::D1Click(state_, ports_); });
+}
+
+void Tfzizode::PaintBox1Paint()
+{
+    try {
+        ui_->PaintBox1->show_frame(raz::compose_task_panel(state_, pictures_, ui_->PaintBox1->devicePixelRatioF(),
+                                                           palette().color(QPalette::WindowText)));
+    } catch (const raz::TPictureError& e) {
+        report_error_later(QString::fromStdString(e.what()));
+    }
+}
+
+void Tfzizode::PaintBox2Paint()
+{
+    try {
+        ui_->PaintBox2->show_frame(
+            raz::compose_answer_panel(state_, pictures_, ui_->PaintBox2->devicePixelRatioF()));
+    } catch (const raz::TPictureError& e) {
+        report_error_later(QString::fromStdString(e.what()));
+        return;
+    }
+    write_score_label(state_.score);
+}
+
+void Tfzizode::PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+{
+    const std::optional<raz::TMouseButton> pressed = game_button(button);
+    if (!pressed)
+        return;
+    const raz::TGridCell at = raz::press_to_cell(x, y);
+    run_handler([&] { raz::apply_pick(state_, *this, *pressed, at.row, at.column); });
+}
+
+void Tfzizode::Timer1Timer()
+{
+    run_handler([this] { raz::Timer1Timer(state_, ports_.time, *this); });
+}
+
+void Tfzizode::r_zeichensatzClick()
+{
+    run_handler([this] { raz::r_zeichensatzClick(state_, *this, r_zeichensatz_items_->checkedId()); });
+}
+
+void Tfzizode::SpeedButton1Click()
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < ui_->LB1->count(); ++i)
+        items.push_back(ui_->LB1->item(i)->text().toStdString());
+    run_handler([&] { raz::SpeedButton1Click(state_, ports_, items); });
+}
+
+template <typename F>
+void Tfzizode::run_handler(F&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        show_error(QString::fromStdString(e.what()));
+    }
+}
+
+void Tfzizode::report_error_later(const QString& text)
+{
+    // Not from inside a paint, and one box at a time: the box itself makes the panels repaint.
+    if (error_pending_)
+        return;
+    error_pending_ = true;
+    QTimer::singleShot(0, this, [this, text] {
+        show_error(text);
+        error_pending_ = false;
+    });
+}
+
+void Tfzizode::show_error(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Razuraviziv"), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+// --- what the game asks of the window --------------------------------------------------
+
+void Tfzizode::write_error_label(int32_t error_count)
+{
+    write_label(ui_->l_fehler, QString::fromStdString(raz::error_text(error_count)));
+}
+
+void Tfzizode::write_score_label(int32_t score)
+{
+    write_label(ui_->l_punkte, QString::fromStdString(raz::score_text(score)));
+}
+
+void Tfzizode::write_clock_label(int64_t elapsed_ms)
+{
+    write_label(ui_->l_zeit, QString::fromStdString(raz::clock_text(elapsed_ms, time_separator_.toStdString())));
+}
+
+void Tfzizode::redraw_task_panel()
+{
+    PaintBox1Paint();
+    ui_->PaintBox1->repaint();
+}
+
+void Tfzizode::redraw_answer_panel()
+{
+    PaintBox2Paint();
+    ui_->PaintBox2->repaint();
+}
+
+void Tfzizode::set_clock_enabled(bool enabled)
+{
+    // QTimer::start() would restart a running timer and shift its ticks.
+    if (enabled && !Timer1->isActive())
+        Timer1->start();
+    else if (!enabled)
+        Timer1->stop();
+}
+
+void Tfzizode::show_message(const std::string& text)
+{
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Razuraviziv"), shown, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+QButtonGroup* Tfzizode::operand_group(raz::TOperandGroup group) const
+{
+    return group == raz::TOperandGroup::first ? r_1operator_items_ : r_2operator_items_;
+}
+
+int Tfzizode::operand_item(raz::TOperandGroup group) const
+{
+    return operand_group(group)->checkedId();
+}
+
+void Tfzizode::set_operand_item(raz::TOperandGroup group, int index)
+{
+    QButtonGroup* items = operand_group(group);
+    if (QAbstractButton* item = items->button(index)) {
+        item->setChecked(true);
+        return;
+    }
+    // No such item: nothing stays selected.
+    items->setExclusive(false);
+    for (QAbstractButton* other : items->buttons())
+        other->setChecked(false);
+    items->setExclusive(true);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "paint_box.h"
+#include "picture_renderer.h"
+#include "ports.h"
+#include "state.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QMenuBar;
+class QTimer;
+
+namespace Ui {
+class Tfzizode;
+}
+
+// The main window: the design, the wiring of its events to the game, and the operations
+// the game asks of it.
+class Tfzizode : public QWidget, public raz::TGameWindow {
+    Q_OBJECT
+
+public:
+    Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* parent = nullptr);
+    ~Tfzizode() override;
+
+    const raz::TGameState& game_state() const { return state_; }
+
+    // The operations the game uses.
+    void write_error_label(int32_t error_count) override;
+    void write_score_label(int32_t score) override;
+    void write_clock_label(int64_t elapsed_ms) override;
+    void redraw_task_panel() override;
+    void redraw_answer_panel() override;
+    void set_clock_enabled(bool enabled) override;
+    void show_message(const std::string& text) override;
+    int operand_item(raz::TOperandGroup group) const override;
+    void set_operand_item(raz::TOperandGroup group, int index) override;
+
+private:
+    void apply_design();
+    void create_menu();
+    void connect_events();
+
+    // Event handlers.
+    void FormCreate();
+    void S7Click();
+    void D1Click();
+    void PaintBox1Paint();
+    void PaintBox2Paint();
+    void PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Timer1Timer();
+    void r_zeichensatzClick();
+    void SpeedButton1Click();
+
+    // Runs a handler; an error that escapes it is shown in an error box and play goes on.
+    template <typename F>
+    void run_handler(F&& handler);
+    // Shows an error once the current event is done; for errors inside a paint.
+    void report_error_later(const QString& text);
+    void show_error(const QString& text);
+    QButtonGroup* operand_group(raz::TOperandGroup group) const;
+
+    std::unique_ptr<Ui::Tfzizode> ui_;
+    QButtonGroup* r_1operator_items_ = nullptr;
+    QButtonGroup* r_2operator_items_ = nullptr;
+    QButtonGroup* r_zeichensatz_items_ = nullptr;
+    QTimer* Timer1 = nullptr;
+    QMenuBar* MM1 = nullptr;
+    QAction* M1 = nullptr;
+    QAction* M2 = nullptr;
+    QAction* M3 = nullptr;
+
+    raz::TGameState state_;
+    raz::TGamePorts ports_;
+    raz::TPictureRenderer pictures_;
+    QString time_separator_;
+    bool error_pending_ = false;
+};

@@ -1,0 +1,76 @@
+#include "panels.h"
+
+#include "draw_picture.h"
+#include "fonts.h"
+#include "panel_geometry.h"
+#include "picture_table.h"
+
+#include <QPainter>
+
+namespace raz {
+namespace {
+
+QImage blank_panel(QSize size, qreal dpr)
+{
+    QImage image(size * dpr, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A digit of the task: its picture once solved, shifted so that the 40 × 40 picture shares
+// the centre of a 32 × 32 symbol; otherwise the digit's symbol in the chosen set.
+void draw_digit(QPainter& canvas, const TGameState& s, TPictureRenderer& pictures, QPoint at, int digit)
+{
+    const auto d = static_cast<std::size_t>(digit);
+    if (s.digit_solved[d])
+        draw_picture(canvas, at.x() - 4, at.y() - 4, kDigitPictureBase + digit, pictures);
+    else
+        draw_picture(canvas, at.x(), at.y(), s.symbol_set_base + s.symbol_of_digit[d], pictures);
+}
+
+}  // namespace
+
+QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr, const QColor& text_colour)
+{
+    QImage image = blank_panel(kTaskPanelSize, dpr);
+    QPainter canvas(&image);
+    canvas.setFont(verdana(32, true));
+    canvas.setPen(text_colour);
+    for (int line = 1; line <= kEquationCount; ++line) {
+        const TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
+        for (const TTaskGlyph& g :
+             equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
+            if (g.kind == TTaskGlyph::TKind::digit) {
+                draw_digit(canvas, s, pictures, g.at, g.digit);
+            } else {
+                canvas.drawText(QRect(g.at, QSize(100, 100)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                                QString(QChar::fromLatin1(g.sign)));
+            }
+        }
+    }
+    return image;
+}
+
+QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)
+{
+    QImage image = blank_panel(kAnswerPanelSize, dpr);
+    QPainter canvas(&image);
+    for (int row = 1; row <= kRowCount; ++row) {
+        const QPoint symbol = answer_symbol_pos(row);
+        draw_picture(canvas, symbol.x(), symbol.y(), s.symbol_set_base + row - 1, pictures);
+        for (int column = 0; column <= 9; ++column) {
+            if (cell(s, row, column)) {
+                const QPoint at = answer_button_pos(row, column);
+                draw_picture(canvas, at.x(), at.y(), kDigitPictureBase + column, pictures);
+            }
+        }
+        if (cell(s, row, kHelpColumn)) {
+            const QPoint at = answer_button_pos(row, kHelpColumn);
+            draw_picture(canvas, at.x(), at.y(), kHelpPicture, pictures);
+        }
+    }
+    return image;
+}
+
+}  // namespace raz

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+namespace raz {
+
+// Every picture the program shows is addressed by a numeric id.
+inline constexpr int kDigitPictureBase = 14040;  // digit d is 14040 + d
+inline constexpr int kHelpPicture = 14099;
+
+struct TPictureEntry {
+    int id;
+    int size;  // pictures are square: size × size pixels
+};
+
+// All built-in pictures, in id order.
+std::span<const TPictureEntry> picture_table();
+
+// The pixel size of a built-in picture, or nothing for an unknown id.
+std::optional<int> picture_size(int id);
+
+// The resource path of a picture's SVG file; meaningful for ids in the table only.
+QString picture_resource(int id);
+
+// The resource path of the program icon.
+QString icon_resource();
+
+}  // namespace raz

@@ -1,0 +1,62 @@
+#include "examples.h"
+
+#include "board.h"
+#include "new_task.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace raz {
+namespace {
+
+bool equal_ignoring_case(const std::string& x, const std::string& y)
+{
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](unsigned char p, unsigned char q) {
+        return std::tolower(p) == std::tolower(q);
+    });
+}
+
+// The integer of the item at the reader position; the position moves on by one.
+int32_t next_example_value(const std::vector<std::string>& items, std::size_t& position)
+{
+    if (position >= items.size())
+        throw TExampleListError("Die Beispielliste ist zu kurz");
+    const std::string& text = items[position];
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw TExampleListError("'" + text + "' ist kein gültiger Integerwert");
+    ++position;
+    return value;
+}
+
+}  // namespace
+
+void SpeedButton1Click(TGameState& s, TGamePorts& ports, const std::vector<std::string>& items)
+{
+    const std::string marker = std::string(1, '[').append(std::to_string(s.next_example));
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&marker](const std::string& item) { return equal_ignoring_case(item, marker); });
+    if (found == items.end())
+        throw TExampleListError("Beispiel " + marker + " fehlt in der Beispielliste");
+    std::size_t position = static_cast<std::size_t>(found - items.begin()) + 1;
+
+    ports.window.set_operand_item(TOperandGroup::first, next_example_value(items, position));
+    ports.window.set_operand_item(TOperandGroup::second, next_example_value(items, position));
+    s.operand_digits_1 = operand_digits(ports.window.operand_item(TOperandGroup::first));
+    s.operand_digits_2 = operand_digits(ports.window.operand_item(TOperandGroup::second));
+
+    s.max_result = 0;
+    for (TEquation& e : s.equations) {
+        e.a = next_example_value(items, position);
+        e.b = next_example_value(items, position);
+        e.c = next_example_value(items, position);
+        s.max_result = std::max(s.max_result, e.c);
+        e.minus = next_example_value(items, position) == 1;
+    }
+    reset_board(s, ports.random, ports.window);
+    s.next_example = (s.next_example + 1) % 2;
+}
+
+}  // namespace raz
