@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "%s\n", e.what());
         }
         painter.setPen(Qt::black);
-        painter.drawText(x, y + 64 * kScale + 18, item.label);
+        painter.drawText(x, y + item.size + 16, item.label);
     }
     painter.end();
     if (!sheet.save(args.first())) {
