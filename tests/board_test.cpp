@@ -1,0 +1,129 @@
+#include "board.h"
+#include "generator.h"
+#include "new_task.h"
+#include "seeded_random.h"
+
+#include "game_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace raz {
+namespace {
+
+using testing::TConstantRandom;
+using testing::TManualTime;
+using testing::TRecordingWindow;
+
+TEST(ResetBoard, StartsAFreshBoardAndLeavesThePuzzleAlone)
+{
+    TGameState s;
+    s.equations[0] = {12, 3, 15, false};
+    s.max_result = 15;
+    s.score = 77;
+    s.carry_score = 5;
+    s.start_time = 1234;
+    s.error_count = 4;
+    s.digit_solved.fill(true);
+    const TGameState before = s;
+
+    TSeededRandom random(3);
+    TRecordingWindow window;
+    reset_board(s, random, window);
+
+    auto sorted = s.symbol_of_digit;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::array<int32_t, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    for (const auto& row : s.candidates)
+        EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](bool shown) { return shown; }));
+    EXPECT_TRUE(std::none_of(s.digit_solved.begin(), s.digit_solved.end(), [](bool b) { return b; }));
+    EXPECT_EQ(s.error_count, 0);
+    EXPECT_EQ(window.error_label, 0);
+    EXPECT_EQ(window.redraws, "TA");  // task panel first, then the answer panel
+
+    EXPECT_EQ(s.equations, before.equations);
+    EXPECT_EQ(s.max_result, 15);
+    EXPECT_EQ(s.score, 77);
+    EXPECT_EQ(s.carry_score, 5);
+    EXPECT_EQ(s.start_time, 1234);
+}
+
+TEST(ResetBoard, SwapsThatDrawTheSameIndexKeepTheIdentity)
+{
+    TGameState s;
+    s.symbol_of_digit = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    TConstantRandom random;
+    TRecordingWindow window;
+    reset_board(s, random, window);
+    EXPECT_EQ(s.symbol_of_digit, (std::array<int32_t, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+class NewTask : public ::testing::Test {
+protected:
+    TGameState s;
+    TRecordingWindow window;
+    TSeededRandom random{9};
+    TManualTime time;
+    TGamePorts ports{window, random, time};
+};
+
+TEST_F(NewTask, StartsFromTheCarriedPointsPlusTwentyAndRestartsTheTime)
+{
+    s.carry_score = 135;
+    s.score = -40;
+    s.error_count = 3;
+    time.ms = 50'000;
+    D1Click(s, ports);
+    EXPECT_EQ(s.score, 155);
+    EXPECT_EQ(s.carry_score, 0);
+    EXPECT_EQ(s.start_time, 50'000);
+    EXPECT_TRUE(window.clock_enabled);
+    EXPECT_EQ(s.error_count, 0);
+    EXPECT_EQ(window.error_label, 0);
+    EXPECT_EQ(s.max_result, largest_result(s.equations));
+    EXPECT_EQ(window.redraws, "TA");
+}
+
+TEST_F(NewTask, ReadsTheOperandDigitsFromTheRadioGroups)
+{
+    const struct {
+        int item_1, item_2;
+        int32_t digits_1, digits_2;
+    } cases[] = {{0, 0, 1, 1}, {1, 0, 2, 1}, {0, 1, 1, 2}, {1, 1, 2, 2}, {-1, 0, 2, 1}};
+    for (const auto& c : cases) {
+        window.operand_items[0] = c.item_1;
+        window.operand_items[1] = c.item_2;
+        D1Click(s, ports);
+        EXPECT_EQ(s.operand_digits_1, c.digits_1);
+        EXPECT_EQ(s.operand_digits_2, c.digits_2);
+        for (const TEquation& e : s.equations) {
+            EXPECT_LT(e.a, operand_bound(c.digits_1));
+            EXPECT_LT(e.b, operand_bound(c.digits_2));
+        }
+    }
+}
+
+TEST_F(NewTask, TheScoreStopsAtTheTopOfItsRange)
+{
+    s.carry_score = std::numeric_limits<int32_t>::max() - 5;
+    D1Click(s, ports);
+    EXPECT_EQ(s.score, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(NewTask, StartUpZeroesTheCountersAndDealsTheFirstTask)
+{
+    s.score = 99;
+    s.carry_score = 99;
+    s.error_count = 9;
+    FormCreate(s, ports);
+    EXPECT_EQ(s.score, 20);
+    EXPECT_EQ(s.carry_score, 0);
+    EXPECT_EQ(s.error_count, 0);
+    EXPECT_EQ(s.symbol_set_base, 14050);
+    EXPECT_EQ(s.next_example, 0);
+}
+
+}  // namespace
+}  // namespace raz

@@ -1,0 +1,117 @@
+#include "examples.h"
+#include "seeded_random.h"
+
+#include "game_fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace raz {
+namespace {
+
+using testing::TManualTime;
+using testing::TRecordingWindow;
+
+// A list of two small examples in the stored format: marker, the two operand radio items,
+// then a, b, c and the operator (1 for minus) of each of the ten equations.
+std::vector<std::string> example_list()
+{
+    std::vector<std::string> items{"[0", "0", "1"};
+    for (int i = 1; i <= 10; ++i) {
+        for (int v : {i, 1, i + 1, 0})
+            items.push_back(std::to_string(v));
+    }
+    items.insert(items.end(), {"[1", "1", "0"});
+    for (int i = 1; i <= 10; ++i) {
+        for (int v : {10 * i, i, 9 * i, 1})
+            items.push_back(std::to_string(v));
+    }
+    items.push_back("[#");
+    return items;
+}
+
+class Examples : public ::testing::Test {
+protected:
+    void load() { SpeedButton1Click(s, ports, items); }
+
+    TGameState s;
+    TRecordingWindow window;
+    TSeededRandom random{5};
+    TManualTime time;
+    TGamePorts ports{window, random, time};
+    std::vector<std::string> items = example_list();
+};
+
+TEST_F(Examples, LoadInTurnsWithTheirOperandSettings)
+{
+    load();
+    EXPECT_EQ(s.equations[0], (TEquation{1, 1, 2, false}));
+    EXPECT_EQ(s.equations[9], (TEquation{10, 1, 11, false}));
+    EXPECT_EQ(s.max_result, 11);
+    EXPECT_EQ(window.operand_items[0], 0);
+    EXPECT_EQ(window.operand_items[1], 1);
+    EXPECT_EQ(s.operand_digits_1, 1);
+    EXPECT_EQ(s.operand_digits_2, 2);
+    EXPECT_EQ(s.next_example, 1);
+
+    load();
+    EXPECT_EQ(s.equations[0], (TEquation{10, 1, 9, true}));
+    EXPECT_EQ(s.equations[9], (TEquation{100, 10, 90, true}));
+    EXPECT_EQ(s.max_result, 90);
+    EXPECT_EQ(s.operand_digits_1, 2);
+    EXPECT_EQ(s.operand_digits_2, 1);
+    EXPECT_EQ(s.next_example, 0);
+
+    load();
+    EXPECT_EQ(s.equations[0], (TEquation{1, 1, 2, false}));
+}
+
+TEST_F(Examples, StartAFreshBoardButKeepScoreCarryTimeAndPictureSet)
+{
+    s.score = -12;
+    s.carry_score = 80;
+    s.start_time = 4242;
+    s.symbol_set_base = 14070;
+    s.error_count = 3;
+    s.digit_solved.fill(true);
+    window.clock_enabled = false;
+    load();
+    EXPECT_EQ(s.score, -12);
+    EXPECT_EQ(s.carry_score, 80);
+    EXPECT_EQ(s.start_time, 4242);
+    EXPECT_EQ(s.symbol_set_base, 14070);
+    EXPECT_FALSE(window.clock_enabled);
+    EXPECT_EQ(s.error_count, 0);
+    EXPECT_EQ(window.error_label, 0);
+    EXPECT_FALSE(s.digit_solved[0]);
+    EXPECT_EQ(window.redraws, "TA");
+}
+
+TEST_F(Examples, TheMarkerIsFoundWhateverItsCase)
+{
+    items = {"x", "[0", "1", "1"};
+    for (int i = 0; i < 40; ++i)
+        items.push_back("3");
+    s.next_example = 0;
+    load();
+    EXPECT_EQ(s.equations[4], (TEquation{3, 3, 3, false}));
+}
+
+TEST_F(Examples, AListThatDoesNotHoldTheExampleIsReportedNotReadPastItsEnd)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"no marker", {"[1", "0", "0"}},
+        {"too short", {"[0", "0", "0", "1", "2"}},
+        {"not a number", {"[0", "0", "zwei"}},
+        {"a number with trailing text", {"[0", "0", "1x"}},
+    };
+    for (const auto& c : cases) {
+        items = c.items;
+        EXPECT_THROW(load(), TExampleListError) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace raz

@@ -1,0 +1,103 @@
+#pragma once
+
+// Stand-ins for the window, randomness and time, for tests of the game rules.
+
+#include "ports.h"
+#include "state.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace raz::testing {
+
+// Records what the game asked of the window.
+class TRecordingWindow : public TGameWindow {
+public:
+    void write_error_label(int32_t error_count) override { error_label = error_count; }
+    void write_score_label(int32_t score) override { score_label = score; }
+    void write_clock_label(int64_t elapsed_ms) override { clock_label = elapsed_ms; }
+    void redraw_task_panel() override { redraws += "T"; }
+    void redraw_answer_panel() override { redraws += "A"; }
+    void set_clock_enabled(bool enabled) override { clock_enabled = enabled; }
+    void show_message(const std::string& text) override
+    {
+        messages.push_back(text);
+        clock_enabled_during_message = clock_enabled;
+        if (while_message_open)
+            while_message_open();
+    }
+    int operand_item(TOperandGroup group) const override
+    {
+        return group == TOperandGroup::first ? operand_items[0] : operand_items[1];
+    }
+    void set_operand_item(TOperandGroup group, int index) override
+    {
+        operand_items[group == TOperandGroup::first ? 0 : 1] = index;
+    }
+
+    int32_t error_label = -1;
+    int32_t score_label = -1;
+    int64_t clock_label = -1;
+    std::string redraws;  // "T" task panel, "A" answer panel, in call order
+    bool clock_enabled = false;
+    bool clock_enabled_during_message = false;
+    std::vector<std::string> messages;
+    std::function<void()> while_message_open;  // runs inside the modal message
+    int operand_items[2] = {0, 0};
+};
+
+// Hands out the given numbers in order, then fails the test loudly.
+class TScriptedRandom : public TRandomSource {
+public:
+    TScriptedRandom(std::deque<int32_t> ints, std::deque<double> reals = {})
+        : ints_(std::move(ints)), reals_(std::move(reals)) {}
+
+    int32_t next_int(int32_t n) override
+    {
+        if (ints_.empty())
+            throw std::logic_error("scripted integers used up");
+        const int32_t v = ints_.front();
+        ints_.pop_front();
+        if (v < 0 || v >= n)
+            throw std::logic_error("scripted integer out of range");
+        return v;
+    }
+    double next_real() override
+    {
+        if (reals_.empty())
+            throw std::logic_error("scripted reals used up");
+        const double v = reals_.front();
+        reals_.pop_front();
+        return v;
+    }
+
+private:
+    std::deque<int32_t> ints_;
+    std::deque<double> reals_;
+};
+
+// Always the same value: every swap of the board reset leaves the assignment as it is.
+class TConstantRandom : public TRandomSource {
+public:
+    int32_t next_int(int32_t) override { return 0; }
+    double next_real() override { return 0.0; }
+};
+
+// A clock that the test moves.
+class TManualTime : public TTimeSource {
+public:
+    int64_t now_ms() override
+    {
+        const int64_t now = ms;
+        ms += step_per_read;
+        return now;
+    }
+    int64_t ms = 1'000'000;
+    int64_t step_per_read = 0;  // lets time pass between two reads of one tick
+};
+
+}  // namespace raz::testing

@@ -1,0 +1,329 @@
+#include "clock.h"
+#include "new_task.h"
+#include "picks.h"
+#include "seeded_random.h"
+
+#include "game_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace raz {
+namespace {
+
+using testing::TManualTime;
+using testing::TRecordingWindow;
+
+constexpr auto L = TMouseButton::left;
+constexpr auto R = TMouseButton::right;
+constexpr auto M = TMouseButton::middle;
+
+// A fixed board. Digit d stands in row symbol_of_digit[d] + 1:
+// digit 0 1 2 3 4 5 6 7 8 9
+// row   4 8 1 10 2 6 9 3 7 5
+struct TPickBoard {
+    TPickBoard()
+    {
+        s.symbol_of_digit = {3, 7, 0, 9, 1, 5, 8, 2, 6, 4};
+        for (auto& row : s.candidates)
+            row.fill(true);
+        s.score = 100;
+        s.operand_digits_1 = 1;
+        s.operand_digits_2 = 1;
+        window.clock_enabled = true;
+    }
+
+    static int row_of(const TGameState& state, int digit) { return state.symbol_of_digit[static_cast<std::size_t>(digit)] + 1; }
+    int row_of(int digit) const { return row_of(s, digit); }
+
+    void press(TMouseButton button, int row, int column) { apply_pick(s, window, button, row, column); }
+    void pick(int digit) { press(L, row_of(digit), digit); }
+
+    // Every shown cell of row, as a string of column numbers ("3", "0123456789A" with A for help).
+    std::string shown(int row) const
+    {
+        std::string cells;
+        for (int k = 0; k <= kHelpColumn; ++k) {
+            if (cell(s, row, k))
+                cells += k == kHelpColumn ? 'A' : static_cast<char>('0' + k);
+        }
+        return cells;
+    }
+
+    TGameState s;
+    TRecordingWindow window;
+};
+
+class Picks : public ::testing::Test, protected TPickBoard {};
+
+TEST_F(Picks, OnePressOnAFreshBoard)
+{
+    const struct {
+        const char* what;
+        TMouseButton button;
+        int row, column;
+        int32_t digits_1, digits_2;
+        int score_change, error_change;
+        const char* redraws;
+        int solved;  // the digit solved by the press, or -1
+    } cases[] = {
+        {"correct pick of 3", L, 10, 3, 1, 1, +8, 0, "TA", 3},
+        {"correct pick of 0", L, 4, 0, 1, 1, +2, 0, "TA", 0},
+        {"correct pick of 9", L, 5, 9, 1, 1, +20, 0, "TA", 9},
+        {"correct pick of 3, two-digit first operands", L, 10, 3, 2, 1, +12, 0, "TA", 3},
+        {"correct pick of 9, two-digit operands", L, 5, 9, 2, 2, +40, 0, "TA", 9},
+        {"help in the row of 3", L, 10, 10, 1, 1, -50 + 8, 0, "TA", 3},
+        {"wrong pick on a shown cell", L, 10, 4, 1, 1, -10, +1, "A", -1},
+        {"left above the grid", L, 0, 3, 1, 1, -10, +1, "A", -1},
+        {"left below the grid", L, 11, 3, 1, 1, -10, +1, "A", -1},
+        {"left left of digit 0", L, 4, -1, 1, 1, -10, +1, "A", -1},
+        {"left at the panel's left edge", L, 4, -2, 1, 1, -10, +1, "A", -1},
+        {"left right of help", L, 4, 11, 1, 1, -10, +1, "A", -1},
+        {"left far outside", L, -7, 500, 1, 1, -10, +1, "A", -1},
+        {"strike out another digit", R, 10, 4, 1, 1, 0, 0, "A", -1},
+        {"strike out the row's digit", R, 10, 3, 1, 1, -10, +1, "TA", 3},
+        {"right on help", R, 10, 10, 1, 1, 0, 0, "", -1},
+        {"right above the grid", R, 0, 3, 1, 1, 0, 0, "", -1},
+        {"right left of digit 0", R, 4, -1, 1, 1, 0, 0, "", -1},
+        {"right far outside", R, -100, -100, 1, 1, 0, 0, "", -1},
+        {"middle on the row's digit", M, 10, 3, 1, 1, 0, 0, "", -1},
+        {"middle on help", M, 10, 10, 1, 1, 0, 0, "", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPickBoard fresh;
+        fresh.s.operand_digits_1 = c.digits_1;
+        fresh.s.operand_digits_2 = c.digits_2;
+        fresh.press(c.button, c.row, c.column);
+        EXPECT_EQ(fresh.s.score, 100 + c.score_change);
+        EXPECT_EQ(fresh.s.error_count, c.error_change);
+        if (c.error_change != 0) {
+            EXPECT_EQ(fresh.window.error_label, c.error_change);
+        }
+        EXPECT_EQ(fresh.window.redraws, c.redraws);
+        for (int d = 0; d < 10; ++d)
+            EXPECT_EQ(fresh.s.digit_solved[static_cast<std::size_t>(d)], d == c.solved) << "digit " << d;
+        EXPECT_TRUE(fresh.window.messages.empty());
+    }
+}
+
+TEST_F(Picks, PressesThatChangeNoCellLeaveTheGridAlone)
+{
+    const auto grid = s.candidates;
+    for (const auto& [button, row, column] : std::initializer_list<std::tuple<TMouseButton, int, int>>{
+             {L, 10, 4}, {L, 0, 3}, {L, 11, 11}, {R, 10, 10}, {R, 0, 0}, {R, 3, -1}, {M, 10, 3}}) {
+        press(button, row, column);
+        EXPECT_EQ(s.candidates, grid);
+    }
+}
+
+TEST_F(Picks, ACorrectPickLeavesTheDigitAloneInItsRowAndRemovesItFromTheOthers)
+{
+    pick(3);
+    EXPECT_EQ(shown(10), "3");
+    for (int row = 1; row <= 9; ++row)
+        EXPECT_EQ(shown(row), "012456789A") << "row " << row;
+}
+
+TEST_F(Picks, ASecondPressOnAFoundDigitEarnsNothingAndCostsNothing)
+{
+    pick(3);
+    const TGameState after_first = s;
+    pick(3);
+    EXPECT_EQ(s.score, after_first.score);
+    EXPECT_EQ(s.error_count, 0);
+    EXPECT_EQ(s.candidates, after_first.candidates);
+}
+
+TEST_F(Picks, ARowNarrowedDownByStrikingOutEarnsNothing)
+{
+    for (int k = 0; k <= 9; ++k) {
+        if (k != 3)
+            press(R, 10, k);
+    }
+    EXPECT_EQ(s.score, 100);
+    EXPECT_EQ(shown(10), "3A");
+    pick(3);
+    EXPECT_EQ(s.score, 100);
+    EXPECT_TRUE(s.digit_solved[3]);
+    EXPECT_EQ(s.error_count, 0);
+}
+
+TEST_F(Picks, HelpOnANarrowedRowCostsFiftyAndEarnsNothing)
+{
+    for (int k = 0; k <= 9; ++k) {
+        if (k != 3)
+            press(R, 10, k);
+    }
+    press(L, 10, kHelpColumn);
+    EXPECT_EQ(s.score, 50);
+    EXPECT_TRUE(s.digit_solved[3]);
+}
+
+TEST_F(Picks, HelpIsGivenOncePerPuzzle)
+{
+    press(L, row_of(0), kHelpColumn);
+    for (int row = 1; row <= kRowCount; ++row)
+        EXPECT_FALSE(cell(s, row, kHelpColumn)) << "row " << row;
+    const int32_t score = s.score;
+    press(L, row_of(5), kHelpColumn);
+    EXPECT_EQ(s.score, score - 10);
+    EXPECT_EQ(s.error_count, 1);
+    EXPECT_FALSE(s.digit_solved[5]);
+}
+
+TEST_F(Picks, HelpInTheRowOfAFoundDigitIsAWrongPick)
+{
+    pick(3);
+    press(L, 10, kHelpColumn);
+    EXPECT_EQ(s.error_count, 1);
+    EXPECT_TRUE(cell(s, row_of(0), kHelpColumn)) << "the help stays on offer in the other rows";
+}
+
+TEST_F(Picks, AWrongPickOnAStruckOutCellKeepsItHidden)
+{
+    press(R, 10, 4);
+    EXPECT_FALSE(cell(s, 10, 4));
+    press(R, 10, 4);
+    EXPECT_EQ(s.score, 100);
+    press(L, 10, 4);
+    EXPECT_EQ(s.error_count, 1);
+    EXPECT_FALSE(cell(s, 10, 4));
+}
+
+TEST_F(Picks, StrikingOutTheRightDigitRevealsItButLeavesItsOtherButtons)
+{
+    press(R, 10, 3);
+    EXPECT_EQ(shown(10), "3");
+    EXPECT_TRUE(cell(s, 4, 3));
+    press(L, 4, 3);
+    EXPECT_EQ(s.error_count, 2);
+    press(R, 4, 3);
+    EXPECT_FALSE(cell(s, 4, 3));
+    press(R, 10, 3);
+    EXPECT_EQ(s.error_count, 3);
+    EXPECT_EQ(s.score, 70);
+    EXPECT_EQ(shown(10), "3");
+}
+
+TEST_F(Picks, TheScoreStopsAtTheBottomOfItsRange)
+{
+    s.score = std::numeric_limits<int32_t>::min() + 3;
+    press(L, 0, 0);
+    EXPECT_EQ(s.score, std::numeric_limits<int32_t>::min());
+}
+
+TEST_F(Picks, TheScoreStopsAtTheTopOfItsRange)
+{
+    s.score = std::numeric_limits<int32_t>::max() - 3;
+    pick(9);
+    EXPECT_EQ(s.score, std::numeric_limits<int32_t>::max());
+}
+
+// --- completion ------------------------------------------------------------------------
+
+// Picked one after another, the last digit is the only button left in its row, so it earns
+// nothing: 2 + 4 + ... + 18 = 90 points.
+TEST_F(Picks, APuzzleSolvedWithoutErrorsCarriesItsScore)
+{
+    for (int d = 0; d < 9; ++d)
+        pick(d);
+    EXPECT_TRUE(window.messages.empty());
+    pick(9);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0], "Gratulation! Du hast die Aufgabe gelöst!\r\nBisher hast Du 190 Punkte.");
+    EXPECT_EQ(s.carry_score, 190);
+    EXPECT_TRUE(window.clock_enabled_during_message);
+    EXPECT_FALSE(window.clock_enabled);
+}
+
+TEST_F(Picks, TicksWhileTheMessageIsOpenDoNotReachTheCarriedPoints)
+{
+    TManualTime time;
+    s.start_time = time.ms - 30'000;  // whole seconds 30: a tick takes a point
+    window.while_message_open = [&] {
+        Timer1Timer(s, time, window);
+        Timer1Timer(s, time, window);
+    };
+    for (int d = 0; d < 10; ++d)
+        pick(d);
+    EXPECT_EQ(s.score, 188);
+    EXPECT_EQ(s.carry_score, 190);
+
+    TSeededRandom random(1);
+    TGamePorts ports{window, random, time};
+    D1Click(s, ports);
+    EXPECT_EQ(s.score, 210);
+}
+
+TEST_F(Picks, APuzzleSolvedWithErrorsCarriesNothing)
+{
+    s.carry_score = 55;
+    press(L, 0, 0);
+    int32_t carry_while_open = -1;
+    window.while_message_open = [&] { carry_while_open = s.carry_score; };
+    for (int d = 0; d < 10; ++d)
+        pick(d);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0], "Gratulation! Du hast die Aufgabe gelöst!\r\nEndstand: 180 Punkte.");
+    EXPECT_EQ(carry_while_open, 55);
+    EXPECT_EQ(s.carry_score, 0);
+    EXPECT_FALSE(window.clock_enabled);
+}
+
+TEST_F(Picks, EveryLeftPressAfterCompletionShowsTheMessageAgain)
+{
+    for (int d = 0; d < 10; ++d)
+        pick(d);
+    pick(4);
+    ASSERT_EQ(window.messages.size(), 2u);
+    EXPECT_EQ(window.messages[1], window.messages[0]);
+    EXPECT_EQ(s.carry_score, 190);
+
+    press(L, 4, 7);
+    ASSERT_EQ(window.messages.size(), 3u);
+    EXPECT_EQ(window.messages[2], "Gratulation! Du hast die Aufgabe gelöst!\r\nEndstand: 180 Punkte.");
+    EXPECT_EQ(s.carry_score, 0);
+
+    press(R, row_of(2), 2);  // a right press after completion still costs, without a message
+    EXPECT_EQ(s.error_count, 2);
+    EXPECT_EQ(window.messages.size(), 3u);
+}
+
+TEST_F(Picks, RevealingTheLastDigitByStrikingItOutLeavesTheClockRunning)
+{
+    for (int d = 0; d < 9; ++d)
+        pick(d);
+    press(R, row_of(9), 9);
+    EXPECT_TRUE(all_digits_solved(s));
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_TRUE(window.clock_enabled);
+
+    press(L, 0, 0);  // the next left press anywhere finds the puzzle complete
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find("Endstand: "), std::string::npos);
+    EXPECT_FALSE(window.clock_enabled);
+}
+
+TEST_F(Picks, HelpOnTheLastRowCompletesThePuzzle)
+{
+    for (int d = 0; d < 9; ++d)
+        pick(d);
+    press(L, row_of(9), kHelpColumn);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(s.carry_score, 100 + 90 - 50);  // the last row is narrowed down: help earns nothing
+}
+
+TEST_F(Picks, ANegativeScoreShowsWithItsSign)
+{
+    s.score = 5;
+    for (int d = 0; d < 10; ++d)
+        press(R, row_of(d), d);
+    press(L, row_of(0), 0);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0], "Gratulation! Du hast die Aufgabe gelöst!\r\nEndstand: -95 Punkte.");
+}
+
+}  // namespace
+}  // namespace raz
