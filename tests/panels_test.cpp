@@ -1,0 +1,208 @@
+#include "panels.h"
+
+#include "picture_table.h"
+
+#include "image_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+namespace raz {
+namespace {
+
+using testing::all_white;
+using testing::region;
+using testing::same_pixels;
+
+// Digit d is symbol 9 − d: no digit is drawn as the symbol of its own number.
+TGameState board(const TEquations& equations, int d1, int d2, int32_t max_result)
+{
+    TGameState s;
+    s.equations = equations;
+    s.operand_digits_1 = d1;
+    s.operand_digits_2 = d2;
+    s.max_result = max_result;
+    for (int d = 0; d < 10; ++d)
+        s.symbol_of_digit[static_cast<std::size_t>(d)] = 9 - d;
+    for (auto& row : s.candidates)
+        row.fill(true);
+    return s;
+}
+
+const TEquations kExample0{{{2, 1, 1, true}, {3, 2, 1, true}, {5, 2, 3, true}, {2, 5, 7, false}, {3, 0, 3, true},
+                            {6, 4, 2, true}, {3, 4, 7, false}, {8, 7, 15, false}, {9, 7, 2, true}, {2, 1, 3, false}}};
+const TEquations kExample1{{{15, 15, 0, true}, {74, 16, 90, false}, {36, 98, 134, false}, {7, 7, 14, false},
+                            {19, 30, 49, false}, {44, 60, 104, false}, {42, 21, 21, true}, {76, 93, 169, false},
+                            {48, 17, 31, true}, {5, 50, 55, false}}};
+
+class Panels : public ::testing::Test {
+protected:
+    // The symbol of digit d, as the task panel should show it at (x, y).
+    bool shows_symbol(const QImage& panel, int x, int y, int digit, const TGameState& s)
+    {
+        const int id = s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(digit)];
+        const QImage& picture = pictures.picture(id, panel.devicePixelRatio());
+        return same_pixels(region(panel, QRect(QPoint(x, y), picture.size() / picture.devicePixelRatio())),
+                           picture);
+    }
+
+    bool shows_picture(const QImage& panel, int x, int y, int id)
+    {
+        const QImage& picture = pictures.picture(id, panel.devicePixelRatio());
+        return same_pixels(region(panel, QRect(QPoint(x, y), picture.size() / picture.devicePixelRatio())),
+                           picture);
+    }
+
+    // Whether any pixel of rect is dark, as text is.
+    static bool has_ink(const QImage& panel, const QRect& rect)
+    {
+        const QImage part = region(panel, rect);
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x) {
+                if (qGray(part.pixel(x, y)) < 96)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    QImage task(const TGameState& s, qreal dpr = 1.0) { return compose_task_panel(s, pictures, dpr, Qt::black); }
+
+    TPictureRenderer pictures;
+};
+
+TEST_F(Panels, TaskPanelDrawsTheFirstEquationOfTheOneDigitExample)
+{
+    const TGameState s = board(kExample0, 1, 1, 15);
+    const QImage panel = task(s);
+    EXPECT_EQ(panel.size(), QSize(478, 473));
+    EXPECT_TRUE(shows_symbol(panel, 40, 26, 2, s));
+    EXPECT_TRUE(shows_symbol(panel, 140, 26, 1, s));
+    EXPECT_TRUE(shows_symbol(panel, 280, 26, 1, s));
+    EXPECT_TRUE(all_white(region(panel, QRect(240, 26, 32, 32)))) << "no leading zero before the result";
+    // The signs start at their points: ink right of and below them, none just left of them.
+    EXPECT_TRUE(has_ink(panel, QRect(90, 22, 36, 40)));
+    EXPECT_FALSE(has_ink(panel, QRect(73, 22, 17, 40)));
+    EXPECT_TRUE(has_ink(panel, QRect(190, 22, 36, 40)));
+    EXPECT_FALSE(has_ink(panel, QRect(173, 22, 17, 40)));
+}
+
+TEST_F(Panels, TaskPanelDrawsTheFirstEquationOfTheTwoDigitExample)
+{
+    const TGameState s = board(kExample1, 2, 2, 169);
+    const QImage panel = task(s);
+    EXPECT_TRUE(shows_symbol(panel, 40, 26, 1, s));
+    EXPECT_TRUE(shows_symbol(panel, 80, 26, 5, s));
+    EXPECT_TRUE(shows_symbol(panel, 180, 26, 1, s));
+    EXPECT_TRUE(shows_symbol(panel, 220, 26, 5, s));
+    EXPECT_TRUE(shows_symbol(panel, 400, 26, 0, s));
+    EXPECT_TRUE(all_white(region(panel, QRect(320, 26, 72, 32)))) << "the result 0 stands alone";
+    EXPECT_TRUE(has_ink(panel, QRect(130, 22, 36, 40)));
+    EXPECT_TRUE(has_ink(panel, QRect(270, 22, 36, 40)));
+    // Line 8, 76 + 93 = 169, fills all three result places.
+    EXPECT_TRUE(shows_symbol(panel, 320, 320, 1, s));
+    EXPECT_TRUE(shows_symbol(panel, 360, 320, 6, s));
+    EXPECT_TRUE(shows_symbol(panel, 400, 320, 9, s));
+}
+
+TEST_F(Panels, TaskPanelPlacesTheResultByTheLargestResult)
+{
+    const struct {
+        int32_t max_result;
+        TEquation first;
+        std::vector<std::pair<int, int>> result;  // x and digit of each result place
+    } layouts[] = {
+        {9, {4, 5, 9, false}, {{240, 9}}},
+        {15, {6, 9, 15, false}, {{240, 1}, {280, 5}}},
+        {169, {7, 8, 15, false}, {{280, 1}, {320, 5}}},
+        {1000, {7, 8, 15, false}, {}},
+    };
+    for (const auto& layout : layouts) {
+        TEquations equations{};
+        equations[0] = layout.first;
+        const TGameState s = board(equations, 1, 1, layout.max_result);
+        const QImage panel = task(s);
+        for (const auto& [x, digit] : layout.result)
+            EXPECT_TRUE(shows_symbol(panel, x, 26, digit, s)) << layout.max_result << " at " << x;
+        const int first_result_x = layout.result.empty() ? 478 : layout.result.front().first;
+        EXPECT_TRUE(all_white(region(panel, QRect(230, 26, first_result_x - 230, 32)))) << layout.max_result;
+        if (layout.result.empty()) {
+            EXPECT_TRUE(all_white(region(panel, QRect(230, 0, 248, 473))));
+        }
+    }
+}
+
+TEST_F(Panels, ASolvedDigitShowsItsDigitPictureFourPixelsUpAndLeft)
+{
+    TGameState s = board(kExample0, 1, 1, 15);
+    s.digit_solved[2] = true;
+    const QImage panel = task(s);
+    EXPECT_TRUE(shows_picture(panel, 36, 22, kDigitPictureBase + 2));
+    EXPECT_TRUE(shows_symbol(panel, 140, 26, 1, s)) << "other digits keep their symbols";
+    // Every 2 of the puzzle is revealed: in operands and results alike.
+    EXPECT_TRUE(shows_picture(panel, 136, 64, kDigitPictureBase + 2)) << "3 - 2 = 1, line 2";
+    EXPECT_TRUE(shows_picture(panel, 276, 232, kDigitPictureBase + 2)) << "6 - 4 = 2, line 6";
+}
+
+TEST_F(Panels, AnswerPanelShowsSymbolsInIdOrderAndTheShownButtons)
+{
+    TGameState s = board(kExample0, 1, 1, 15);
+    cell(s, 3, 4) = false;
+    cell(s, 5, kHelpColumn) = false;
+    const QImage panel = compose_answer_panel(s, pictures, 1.0);
+    EXPECT_EQ(panel.size(), QSize(550, 473));
+    for (int row = 1; row <= kRowCount; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        EXPECT_TRUE(shows_picture(panel, 20, 42 * row - 16, 14050 + row - 1));
+        for (int column = 0; column <= 9; ++column) {
+            const QRect button(80 + 40 * column, 42 * row - 20, 40, 40);
+            if (cell(s, row, column)) {
+                EXPECT_TRUE(shows_picture(panel, button.x(), button.y(), kDigitPictureBase + column)) << column;
+            } else {
+                EXPECT_TRUE(all_white(region(panel, button))) << column;
+            }
+        }
+        const QRect help(480, 42 * row - 20, 40, 40);
+        if (cell(s, row, kHelpColumn)) {
+            EXPECT_TRUE(shows_picture(panel, 480, help.y(), kHelpPicture));
+        } else {
+            EXPECT_TRUE(all_white(region(panel, help)));
+        }
+    }
+    EXPECT_TRUE(all_white(region(panel, QRect(520, 0, 30, 473))));
+    EXPECT_TRUE(all_white(region(panel, QRect(0, 442, 550, 31))));
+}
+
+TEST_F(Panels, TheSymboleSetSitsAtTheTopLeftOfTheSymbolPlace)
+{
+    TGameState s = board(kExample0, 1, 1, 15);
+    s.symbol_set_base = 14060;
+    const QImage answer = compose_answer_panel(s, pictures, 1.0);
+    EXPECT_TRUE(shows_picture(answer, 20, 26, 14060));
+    EXPECT_TRUE(all_white(region(answer, QRect(45, 26, 7, 32))));
+    EXPECT_TRUE(all_white(region(answer, QRect(20, 51, 32, 7))));
+    const QImage panel = task(s);
+    EXPECT_TRUE(shows_symbol(panel, 40, 26, 2, s));
+}
+
+TEST_F(Panels, PanelsAreComposedAtTheScreensPixelRatio)
+{
+    const TGameState s = board(kExample0, 1, 1, 15);
+    const QImage panel = task(s, 2.0);
+    EXPECT_EQ(panel.size(), QSize(956, 946));
+    EXPECT_TRUE(shows_symbol(panel, 40, 26, 2, s));
+    const QImage answer = compose_answer_panel(s, pictures, 2.0);
+    EXPECT_TRUE(shows_picture(answer, 480, 22, kHelpPicture));
+}
+
+TEST_F(Panels, AMissingPictureEndsTheComposing)
+{
+    TGameState s = board(kExample0, 1, 1, 15);
+    s.symbol_set_base = 13000;
+    EXPECT_THROW(task(s), TPictureError);
+    EXPECT_THROW(compose_answer_panel(s, pictures, 1.0), TPictureError);
+}
+
+}  // namespace
+}  // namespace raz
