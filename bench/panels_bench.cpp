@@ -1,0 +1,52 @@
+#include "generator.h"
+#include "panels.h"
+#include "picture_renderer.h"
+#include "seeded_random.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A two-digit puzzle, the largest task panel, with every answer button shown.
+raz::TGameState busy_board()
+{
+    raz::TSeededRandom random(7);
+    raz::TGameState s;
+    s.operand_digits_1 = 2;
+    s.operand_digits_2 = 2;
+    s.equations = raz::generate_puzzle(random, 2, 2);
+    s.max_result = raz::largest_result(s.equations);
+    for (int d = 0; d < 10; ++d)
+        s.symbol_of_digit[static_cast<std::size_t>(d)] = d;
+    for (auto& row : s.candidates)
+        row.fill(true);
+    return s;
+}
+
+// A full redraw of both panels with the pictures already rendered: what every pick costs.
+void BM_RedrawBothPanels(benchmark::State& state)
+{
+    const qreal dpr = static_cast<qreal>(state.range(0));
+    const raz::TGameState s = busy_board();
+    raz::TPictureRenderer pictures;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(raz::compose_task_panel(s, pictures, dpr, Qt::black));
+        benchmark::DoNotOptimize(raz::compose_answer_panel(s, pictures, dpr));
+    }
+}
+BENCHMARK(BM_RedrawBothPanels)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same redraw with an empty picture cache: the first redraw after start-up, where each
+// picture is rendered from its SVG once.
+void BM_RedrawBothPanelsColdCache(benchmark::State& state)
+{
+    const raz::TGameState s = busy_board();
+    for (auto _ : state) {
+        raz::TPictureRenderer pictures;
+        benchmark::DoNotOptimize(raz::compose_task_panel(s, pictures, 1.0, Qt::black));
+        benchmark::DoNotOptimize(raz::compose_answer_panel(s, pictures, 1.0));
+    }
+}
+BENCHMARK(BM_RedrawBothPanelsColdCache)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,104 @@
+#pragma once
+
+// The real main window, shown headless, with a fixed seed and a clock the test moves.
+
+#include "fzizode.h"
+#include "new_task.h"
+#include "seeded_random.h"
+
+#include "game_fakes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace raz::testing {
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest()
+    {
+        window = std::make_unique<Tfzizode>(random, time);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // Half a second into the task, so that a stray tick of the real timer takes no point.
+        time.ms += 1'500;
+    }
+
+    template <typename T>
+    T* child(const char* name) const
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    const TGameState& state() const { return window->game_state(); }
+    QString label(const char* name) const { return child<QLabel>(name)->text(); }
+    QTimer* timer() const { return child<QTimer>("Timer1"); }
+    TPaintBox* answer_panel() const { return child<TPaintBox>("PaintBox2"); }
+
+    // What one new task from the current state and random source would deal.
+    TGameState after_one_new_task() const
+    {
+        TSeededRandom next = random;
+        TManualTime clock = time;
+        TRecordingWindow radio;
+        radio.operand_items[0] = window->operand_item(TOperandGroup::first);
+        radio.operand_items[1] = window->operand_item(TOperandGroup::second);
+        TGameState s = state();
+        TGamePorts ports{radio, next, clock};
+        D1Click(s, ports);
+        return s;
+    }
+
+    // The centre of cell (row, column) of the answer grid, in PaintBox2's coordinates.
+    static QPoint cell_centre(int row, int column) { return {80 + 40 * column + 20, 42 * row}; }
+
+    void press(Qt::MouseButton button, QPoint at) { QTest::mouseClick(answer_panel(), button, {}, at); }
+    void press_cell(Qt::MouseButton button, int row, int column) { press(button, cell_centre(row, column)); }
+    void pick(int digit) { press_cell(Qt::LeftButton, state().symbol_of_digit[static_cast<std::size_t>(digit)] + 1, digit); }
+
+    // Enter, as the player presses it. The headless platform does not hand activation back
+    // to the window when a message closes, as a desktop does, so the test does.
+    void press_enter()
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Return);
+    }
+
+    // A real tick of Timer1 at the given time since the task started.
+    void tick_at(int64_t elapsed_ms)
+    {
+        time.ms = state().start_time + elapsed_ms;
+        QTimerEvent tick(timer()->timerId());
+        QCoreApplication::sendEvent(timer(), &tick);
+    }
+
+    // Runs inside the next modal box, which the step must close.
+    static void while_modal(std::function<void(QMessageBox*)> step)
+    {
+        QTimer::singleShot(0, [step] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no modal message is open";
+            step(box);
+        });
+    }
+
+    TSeededRandom random{20261214};
+    TManualTime time;
+    std::unique_ptr<Tfzizode> window;
+};
+
+}  // namespace raz::testing

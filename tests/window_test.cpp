@@ -1,0 +1,264 @@
+#include "window_fixture.h"
+
+#include "picks.h"
+#include "picture_renderer.h"
+
+#include "image_checks.h"
+
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QWindow>
+
+namespace raz::testing {
+namespace {
+
+using Window = WindowTest;
+
+TEST_F(Window, StartsWithAPuzzleTwentyPointsAndARunningClock)
+{
+    EXPECT_EQ(label("l_fehler"), "Fehler 0");
+    EXPECT_EQ(label("l_punkte"), "Punkte 20");
+    EXPECT_EQ(label("l_zeit"), "00:00");
+    EXPECT_GE(state().max_result, 10);
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(timer()->interval(), 900);
+    EXPECT_EQ(window->windowTitle(), "Razuraviziv");
+}
+
+TEST_F(Window, HasAFixedClientAreaWithoutMinimiseOrMaximise)
+{
+    EXPECT_EQ(window->size(), QSize(1032, 626));
+    EXPECT_EQ(window->minimumSize(), QSize(1032, 626));
+    EXPECT_EQ(window->maximumSize(), QSize(1032, 626));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(child<QWidget>("PaintBox1")->geometry(), QRect(1, 26, 478, 473));
+    EXPECT_EQ(child<QWidget>("PaintBox2")->geometry(), QRect(1, 26, 550, 473));
+    EXPECT_EQ(child<QWidget>("PaintBox2")->mapTo(window.get(), QPoint(0, 0)), QPoint(481, 26));
+}
+
+TEST_F(Window, EnterStartsExactlyOneNewTaskFromEveryControl)
+{
+    const char* controls[] = {"b_neueaufgabe", "b_beispiele", "beschreibung", "r_1operator_item0",
+                              "r_2operator_item0", "r_zeichensatz_item0"};
+    for (const char* name : controls) {
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                             std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            SCOPED_TRACE(std::string(name) + (key == Qt::Key_Return ? " Return" : " keypad Enter"));
+            QWidget* focus = child<QWidget>(name);
+            focus->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), focus);
+            const TGameState expected = after_one_new_task();
+            QTest::keyClick(focus, key, modifiers);
+            EXPECT_EQ(state().equations, expected.equations);
+            EXPECT_EQ(state().symbol_of_digit, expected.symbol_of_digit);
+            EXPECT_EQ(state().next_example, 0) << "the focused button is not pressed";
+            EXPECT_EQ(child<QRadioButton>("r_zeichensatz_item0")->isChecked(), true);
+        }
+    }
+}
+
+TEST_F(Window, EnterWithShiftCtrlOrAltDoesNothing)
+{
+    child<QWidget>("b_beispiele")->setFocus();
+    const TGameState before = state();
+    for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, modifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, modifier | Qt::KeypadModifier);
+    }
+    EXPECT_EQ(state().equations, before.equations);
+    EXPECT_EQ(state().symbol_of_digit, before.symbol_of_digit);
+    EXPECT_EQ(state().next_example, 0);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Window, HeldEnterStartsATaskWithEveryRepeat)
+{
+    QWidget* focus = child<QWidget>("b_neueaufgabe");
+    focus->setFocus();
+    TGameState expected = state();
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        expected = after_one_new_task();
+        QTest::simulateEvent(focus, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat > 0);
+        EXPECT_EQ(state().equations, expected.equations) << "repeat " << repeat;
+    }
+    QTest::simulateEvent(focus, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+}
+
+TEST_F(Window, TheButtonStartsANewTask)
+{
+    const TGameState expected = after_one_new_task();
+    QTest::mouseClick(child<QPushButton>("b_neueaufgabe"), Qt::LeftButton);
+    EXPECT_EQ(state().equations, expected.equations);
+}
+
+TEST_F(Window, EscClosesTheWindowFromEveryControl)
+{
+    for (const char* name : {"b_neueaufgabe", "beschreibung", "r_2operator_item0", "r_zeichensatz_item0"}) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        child<QWidget>(name)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape, Qt::ShiftModifier);
+        EXPECT_TRUE(window->isVisible()) << name << ": Shift+Esc is no shortcut";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << name;
+    }
+}
+
+TEST_F(Window, OperandSettingsTakeEffectAtTheNextTask)
+{
+    const TEquations before = state().equations;
+    QTest::mouseClick(child<QRadioButton>("r_1operator_item1"), Qt::LeftButton);
+    EXPECT_EQ(state().equations, before);
+    EXPECT_EQ(state().operand_digits_1, 1);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(state().operand_digits_1, 2);
+    EXPECT_EQ(state().operand_digits_2, 1);
+}
+
+// --- presses on the answer grid --------------------------------------------------------
+
+TEST_F(Window, PressesMapToTheCellUnderThePointer)
+{
+    // Right presses: on a digit that is not the row's they hide exactly that cell; on the row's
+    // digit they reveal it; anywhere else they do nothing.
+    const struct {
+        int x, y, row, column;
+    } presses[] = {
+        {0, 100, 2, -2},   {40, 100, 2, -1},  {41, 100, 2, 0},    {79, 100, 2, 0},   {80, 100, 2, 0},
+        {119, 100, 2, 0},  {120, 100, 2, 1},  {479, 100, 2, 9},   {480, 100, 2, 10}, {519, 100, 2, 10},
+        {520, 100, 2, 11}, {549, 100, 2, 11}, {200, 0, 0, 3},     {200, 21, 0, 3},   {200, 22, 1, 3},
+        {200, 63, 1, 3},   {200, 64, 2, 3},   {200, 441, 10, 3},  {200, 442, 11, 3}, {200, 472, 11, 3},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE("press at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        TGameState expected = state();
+        TRecordingWindow quiet;
+        apply_pick(expected, quiet, TMouseButton::right, p.row, p.column);
+        press(Qt::RightButton, {p.x, p.y});
+        EXPECT_EQ(state().candidates, expected.candidates);
+        EXPECT_EQ(state().digit_solved, expected.digit_solved);
+        EXPECT_EQ(state().error_count, expected.error_count);
+    }
+}
+
+TEST_F(Window, LeftPressesOutsideTheGridAreWrongPicksAndHelpIsColumnTen)
+{
+    for (const QPoint at : {QPoint(0, 100), QPoint(40, 100), QPoint(520, 100), QPoint(200, 21), QPoint(200, 442)})
+        press(Qt::LeftButton, at);
+    EXPECT_EQ(state().error_count, 5);
+    EXPECT_EQ(label("l_fehler"), "Fehler 5");
+    EXPECT_EQ(label("l_punkte"), "Punkte -30");
+
+    press(Qt::LeftButton, {480, 22});  // the help button of row 1
+    EXPECT_TRUE(state().digit_solved[static_cast<std::size_t>(digit_of_row(state(), 1))]);
+    EXPECT_EQ(state().error_count, 5);
+}
+
+TEST_F(Window, MiddlePressesDoNothing)
+{
+    const TGameState before = state();
+    press(Qt::MiddleButton, cell_centre(1, digit_of_row(state(), 1)));
+    press(Qt::MiddleButton, cell_centre(1, 10));
+    EXPECT_EQ(state().candidates, before.candidates);
+    EXPECT_EQ(state().score, before.score);
+}
+
+TEST_F(Window, EachPressOfADoubleClickIsAPick)
+{
+    // The QWindow overload sends what a real double click sends: press, release, double
+    // click, release.
+    const QPoint in_window = answer_panel()->mapTo(window.get(), QPoint(30, 100));
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, in_window);
+    EXPECT_EQ(state().error_count, 2);
+}
+
+TEST_F(Window, ARightPressWhileTheLeftButtonIsHeldArrivesFromOutsideThePanel)
+{
+    QSignalSpy presses(answer_panel(), &TPaintBox::mouse_down);
+    const QPoint inside = answer_panel()->mapTo(window.get(), QPoint(30, 100));
+    const QPoint outside = child<QWidget>("PaintBox1")->mapTo(window.get(), QPoint(100, 200));
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inside);
+    QTest::mousePress(window->windowHandle(), Qt::RightButton, Qt::NoModifier, outside);
+    QTest::mouseRelease(window->windowHandle(), Qt::RightButton, Qt::NoModifier, outside);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, outside);
+    ASSERT_EQ(presses.count(), 2);
+    EXPECT_EQ(presses.at(1).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(presses.at(1).at(2).toInt(), 100 - 480);
+    EXPECT_EQ(presses.at(1).at(3).toInt(), 200);
+}
+
+TEST_F(Window, ACorrectPickShowsInBothPanelsAndTheScoreLabel)
+{
+    const int digit = digit_of_row(state(), 4);
+    press_cell(Qt::LeftButton, 4, digit);
+    EXPECT_TRUE(state().digit_solved[static_cast<std::size_t>(digit)]);
+    EXPECT_EQ(label("l_punkte"), QString("Punkte %1").arg(20 + 2 * (digit + 1)));
+    EXPECT_EQ(label("l_fehler"), "Fehler 0");
+    TPictureRenderer pictures;
+    const QImage& frame = answer_panel()->frame();
+    const QImage& button = pictures.picture(14040 + digit, frame.devicePixelRatio());
+    EXPECT_TRUE(same_pixels(region(frame, QRect(cell_centre(4, digit) - QPoint(20, 20), QSize(40, 40))), button));
+    const int other = (digit + 1) % 10;
+    EXPECT_TRUE(all_white(region(frame, QRect(cell_centre(4, other) - QPoint(20, 20), QSize(40, 40)))));
+}
+
+TEST_F(Window, SwitchingThePictureSetMidPuzzleKeepsAllProgress)
+{
+    pick(3);
+    press_cell(Qt::LeftButton, 0, 0);
+    const TGameState before = state();
+    QTest::mouseClick(child<QRadioButton>("r_zeichensatz_item1"), Qt::LeftButton);
+    EXPECT_EQ(state().symbol_set_base, 14060);
+    EXPECT_EQ(state().symbol_of_digit, before.symbol_of_digit);
+    EXPECT_EQ(state().candidates, before.candidates);
+    EXPECT_EQ(state().digit_solved, before.digit_solved);
+    EXPECT_EQ(state().score, before.score);
+    EXPECT_EQ(state().error_count, 1);
+
+    TPictureRenderer pictures;
+    const QImage& frame = answer_panel()->frame();
+    EXPECT_TRUE(same_pixels(region(frame, QRect(20, 26, 25, 25)), pictures.picture(14060, frame.devicePixelRatio())));
+    for (const auto& [item, base] : {std::pair{"r_zeichensatz_item2", 14030}, std::pair{"r_zeichensatz_item3", 14070},
+                                     std::pair{"r_zeichensatz_item0", 14050}}) {
+        QTest::mouseClick(child<QRadioButton>(item), Qt::LeftButton);
+        EXPECT_EQ(state().symbol_set_base, base);
+    }
+}
+
+// --- the closing message ----------------------------------------------------------------
+
+TEST_F(Window, TheClosingMessageClosesWithEscAloneAndStopsTheClock)
+{
+    for (int d = 0; d < 9; ++d)
+        pick(d);
+    QString text;
+    bool clock_ran_while_open = false;
+    while_modal([&](QMessageBox* box) {
+        text = box->text();
+        EXPECT_EQ(box->windowTitle(), "Razuraviziv");
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box->buttons().size(), 1);
+        clock_ran_while_open = timer()->isActive();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    pick(9);
+    EXPECT_EQ(text, QString("Gratulation! Du hast die Aufgabe gelöst!\nBisher hast Du %1 Punkte.").arg(state().score));
+    EXPECT_TRUE(clock_ran_while_open);
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_TRUE(window->isVisible()) << "Esc closed the message only";
+    EXPECT_EQ(state().carry_score, state().score);
+
+    // A later left press shows the message again; Enter closes it too.
+    while_modal([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    pick(9);
+    EXPECT_TRUE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace raz::testing
