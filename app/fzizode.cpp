@@ -83,6 +83,20 @@ QButtonGroup* radio_items(QGroupBox* box)
     return group;
 }
 
+// The closing message stands in the middle of the screen, wherever the window was moved.
+class TScreenCentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QScreen* shown_on = screen())
+            move(shown_on->availableGeometry().center() - rect().center());
+    }
+};
+
 std::optional<raz::TMouseButton> game_button(Qt::MouseButton button)
 {
     switch (button) {
@@ -323,7 +337,7 @@ void Tfzizode::show_message(const std::string& text)
 {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Razuraviziv"), shown, QMessageBox::Ok, this);
+    TScreenCentredMessageBox box(QMessageBox::NoIcon, QStringLiteral("Razuraviziv"), shown, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

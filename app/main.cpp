@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Razuraviziv"));
     QApplication::setApplicationDisplayName(QStringLiteral("Razuraviziv"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
 
     // Seeded once from the time of day, so that every run deals other puzzles.
     raz::TSeededRandom random(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));

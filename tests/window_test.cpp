@@ -6,6 +6,7 @@
 #include "image_checks.h"
 
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -107,6 +108,24 @@ TEST_F(Window, EscClosesTheWindowFromEveryControl)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(window->isVisible()) << name;
     }
+}
+
+TEST_F(Window, TabMovesThroughTheControlsInDesignOrder)
+{
+    // The hidden example list is skipped; a radio group is one stop, at its selected item.
+    const char* order[] = {"r_1operator_item0", "r_2operator_item0",   "beschreibung",     "r_zeichensatz_item0",
+                           "b_neueaufgabe",     "b_beispiele",         "r_1operator_item0"};
+    child<QWidget>(order[0])->setFocus();
+    for (const char* name : order) {
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+TEST_F(Window, ShowsTheProgramIcon)
+{
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_FALSE(window->windowIcon().pixmap(64, 64).isNull());
 }
 
 TEST_F(Window, OperandSettingsTakeEffectAtTheNextTask)
@@ -235,6 +254,7 @@ TEST_F(Window, SwitchingThePictureSetMidPuzzleKeepsAllProgress)
 
 TEST_F(Window, TheClosingMessageClosesWithEscAloneAndStopsTheClock)
 {
+    window->move(0, 0);  // the message stays in the middle of the screen all the same
     for (int d = 0; d < 9; ++d)
         pick(d);
     QString text;
@@ -245,6 +265,8 @@ TEST_F(Window, TheClosingMessageClosesWithEscAloneAndStopsTheClock)
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         EXPECT_EQ(box->buttons().size(), 1);
         clock_ran_while_open = timer()->isActive();
+        const QPoint screen_centre = box->screen()->availableGeometry().center();
+        EXPECT_LE((box->geometry().center() - screen_centre).manhattanLength(), 8) << "centred on the screen";
         QTest::keyClick(box, Qt::Key_Escape);
     });
     pick(9);
