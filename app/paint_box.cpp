@@ -18,7 +18,8 @@ void TPaintBox::show_frame(const QImage& frame)
 
 void TPaintBox::paintEvent(QPaintEvent*)
 {
-    if (!fresh_)
+    // A frame handed over before the window was shown may be for another pixel ratio.
+    if (!fresh_ || frame_.devicePixelRatio() != devicePixelRatioF())
         emit paint_requested();
     fresh_ = false;
     QPainter painter(this);

@@ -2,6 +2,7 @@
 
 #include "picture_table.h"
 
+#include "example_puzzles.h"
 #include "image_checks.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ namespace raz {
 namespace {
 
 using testing::all_white;
+using testing::kExample0;
+using testing::kExample1;
 using testing::region;
 using testing::same_pixels;
 
@@ -30,21 +33,12 @@ TGameState board(const TEquations& equations, int d1, int d2, int32_t max_result
     return s;
 }
 
-const TEquations kExample0{{{2, 1, 1, true}, {3, 2, 1, true}, {5, 2, 3, true}, {2, 5, 7, false}, {3, 0, 3, true},
-                            {6, 4, 2, true}, {3, 4, 7, false}, {8, 7, 15, false}, {9, 7, 2, true}, {2, 1, 3, false}}};
-const TEquations kExample1{{{15, 15, 0, true}, {74, 16, 90, false}, {36, 98, 134, false}, {7, 7, 14, false},
-                            {19, 30, 49, false}, {44, 60, 104, false}, {42, 21, 21, true}, {76, 93, 169, false},
-                            {48, 17, 31, true}, {5, 50, 55, false}}};
-
 class Panels : public ::testing::Test {
 protected:
     // The symbol of digit d, as the task panel should show it at (x, y).
     bool shows_symbol(const QImage& panel, int x, int y, int digit, const TGameState& s)
     {
-        const int id = s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(digit)];
-        const QImage& picture = pictures.picture(id, panel.devicePixelRatio());
-        return same_pixels(region(panel, QRect(QPoint(x, y), picture.size() / picture.devicePixelRatio())),
-                           picture);
+        return shows_picture(panel, x, y, s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(digit)]);
     }
 
     bool shows_picture(const QImage& panel, int x, int y, int id)
