@@ -250,6 +250,14 @@ TEST_F(Window, SwitchingThePictureSetMidPuzzleKeepsAllProgress)
     }
 }
 
+TEST_F(Window, ArrowKeysChooseThePictureSetToo)
+{
+    child<QWidget>("r_zeichensatz_item0")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(child<QRadioButton>("r_zeichensatz_item1")->isChecked());
+    EXPECT_EQ(state().symbol_set_base, 14060);
+}
+
 // --- the closing message ----------------------------------------------------------------
 
 TEST_F(Window, TheClosingMessageClosesWithEscAloneAndStopsTheClock)
