@@ -22,6 +22,9 @@ QImage blank_panel(QSize size, qreal dpr)
 // the centre of a 32 × 32 symbol; otherwise the digit's symbol in the chosen set.
 void draw_digit(QPainter& canvas, const TGameState& s, TPictureRenderer& pictures, QPoint at, int digit)
 {
+    // Only numbers that break the puzzle's rules (from an edited example list) get here.
+    if (digit < 0 || digit > 9)
+        throw TPictureError("Keine Ziffer: " + std::to_string(digit));
     const auto d = static_cast<std::size_t>(digit);
     if (s.digit_solved[d])
         draw_picture(canvas, at.x() - 4, at.y() - 4, kDigitPictureBase + digit, pictures);

@@ -32,7 +32,7 @@ bool is_reduced(const TGameState& s, int row, int digit)
 
 void count_error(TGameState& s, TGameWindow& window)
 {
-    s.error_count += 1;
+    s.error_count = saturating_add(s.error_count, 1);
     window.write_error_label(s.error_count);
     add_score(s, -10);
 }

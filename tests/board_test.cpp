@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
 namespace raz {
@@ -48,6 +49,20 @@ TEST(ResetBoard, StartsAFreshBoardAndLeavesThePuzzleAlone)
     EXPECT_EQ(s.score, 77);
     EXPECT_EQ(s.carry_score, 5);
     EXPECT_EQ(s.start_time, 1234);
+}
+
+TEST(ResetBoard, MakesOneHundredSwapsOfTwoDrawnIndexes)
+{
+    // Swap 0 and 1, then 2 and 7, then 0 and 7; the other 97 swaps draw one index twice.
+    std::deque<int32_t> draws{0, 1, 2, 7, 0, 7};
+    for (int k = 3; k < 100; ++k)
+        draws.insert(draws.end(), {k % 10, k % 10});
+    testing::TScriptedRandom random(draws);
+    TGameState s;
+    TRecordingWindow window;
+    reset_board(s, random, window);
+    EXPECT_EQ(s.symbol_of_digit, (std::array<int32_t, 10>{2, 0, 7, 3, 4, 5, 6, 1, 8, 9}));
+    EXPECT_EQ(random.unused(), 0u);
 }
 
 TEST(ResetBoard, SwapsThatDrawTheSameIndexKeepTheIdentity)

@@ -86,7 +86,7 @@ TEST_F(Examples, StartAFreshBoardButKeepScoreCarryTimeAndPictureSet)
     EXPECT_EQ(window.redraws, "TA");
 }
 
-TEST_F(Examples, TheMarkerIsFoundWhateverItsCase)
+TEST_F(Examples, TheMarkerIsFoundWhereverItStands)
 {
     items = {"x", "[0", "1", "1"};
     for (int i = 0; i < 40; ++i)

@@ -66,6 +66,8 @@ public:
             throw std::logic_error("scripted integer out of range");
         return v;
     }
+    std::size_t unused() const { return ints_.size() + reals_.size(); }
+
     double next_real() override
     {
         if (reals_.empty())

@@ -198,5 +198,14 @@ TEST_F(Panels, AMissingPictureEndsTheComposing)
     EXPECT_THROW(compose_answer_panel(s, pictures, 1.0), TPictureError);
 }
 
+TEST_F(Panels, ANumberTooLongForItsPlacesIsAnErrorNotADigit)
+{
+    TEquations equations = kExample1;
+    equations[2].a = 123;  // its "tens digit" would be 12
+    EXPECT_THROW(task(board(equations, 2, 2, 169)), TPictureError);
+    equations[2].a = -5;
+    EXPECT_THROW(task(board(equations, 2, 2, 169)), TPictureError);
+}
+
 }  // namespace
 }  // namespace raz

@@ -214,6 +214,13 @@ TEST_F(Picks, TheScoreStopsAtTheBottomOfItsRange)
     EXPECT_EQ(s.score, std::numeric_limits<int32_t>::min());
 }
 
+TEST_F(Picks, TheErrorCountStopsAtTheTopOfItsRange)
+{
+    s.error_count = std::numeric_limits<int32_t>::max();
+    press(L, 0, 0);
+    EXPECT_EQ(s.error_count, std::numeric_limits<int32_t>::max());
+}
+
 TEST_F(Picks, TheScoreStopsAtTheTopOfItsRange)
 {
     s.score = std::numeric_limits<int32_t>::max() - 3;

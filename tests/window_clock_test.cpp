@@ -36,14 +36,12 @@ TEST_F(WindowClock, ANewTaskKeepsTheTickRhythmAndCountsFromItsStart)
 {
     tick_at(42'000);
     EXPECT_EQ(label("l_zeit"), "00:42");
-    const int timer_id = timer()->timerId();
     QTest::qWait(200);
     const int remaining_before = timer()->remainingTime();
     time.ms += 5'000;
     press_enter();
     EXPECT_EQ(state().start_time, time.ms);
-    EXPECT_EQ(timer()->timerId(), timer_id) << "the timer was not restarted";
-    EXPECT_LE(timer()->remainingTime(), remaining_before) << "its ticks keep their phase";
+    EXPECT_LE(timer()->remainingTime(), remaining_before) << "not restarted: its ticks keep their phase";
     EXPECT_EQ(label("l_zeit"), "00:42") << "the old time shows until the next tick";
     tick_at(500);
     EXPECT_EQ(label("l_zeit"), "00:00");

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "panel_geometry.h"
 #include "picks.h"
 #include "picture_renderer.h"
 
@@ -143,8 +144,8 @@ TEST_F(Window, OperandSettingsTakeEffectAtTheNextTask)
 
 TEST_F(Window, PressesMapToTheCellUnderThePointer)
 {
-    // Right presses: on a digit that is not the row's they hide exactly that cell; on the row's
-    // digit they reveal it; anywhere else they do nothing.
+    // Each press, with each button, must do to a fresh board what the pick rules do with the
+    // cell that the band edges give.
     const struct {
         int x, y, row, column;
     } presses[] = {
@@ -153,16 +154,23 @@ TEST_F(Window, PressesMapToTheCellUnderThePointer)
         {520, 100, 2, 11}, {549, 100, 2, 11}, {200, 0, 0, 3},     {200, 21, 0, 3},   {200, 22, 1, 3},
         {200, 63, 1, 3},   {200, 64, 2, 3},   {200, 441, 10, 3},  {200, 442, 11, 3}, {200, 472, 11, 3},
     };
+    const std::pair<Qt::MouseButton, TMouseButton> buttons[] = {{Qt::LeftButton, TMouseButton::left},
+                                                                {Qt::RightButton, TMouseButton::right},
+                                                                {Qt::MiddleButton, TMouseButton::middle}};
     for (const auto& p : presses) {
-        SCOPED_TRACE("press at " + std::to_string(p.x) + ", " + std::to_string(p.y));
-        QTest::keyClick(window.get(), Qt::Key_Return);
-        TGameState expected = state();
-        TRecordingWindow quiet;
-        apply_pick(expected, quiet, TMouseButton::right, p.row, p.column);
-        press(Qt::RightButton, {p.x, p.y});
-        EXPECT_EQ(state().candidates, expected.candidates);
-        EXPECT_EQ(state().digit_solved, expected.digit_solved);
-        EXPECT_EQ(state().error_count, expected.error_count);
+        for (const auto& [qt_button, button] : buttons) {
+            SCOPED_TRACE("press at " + std::to_string(p.x) + ", " + std::to_string(p.y) + " with button " +
+                         std::to_string(static_cast<int>(button)));
+            QTest::mouseClick(child<QPushButton>("b_neueaufgabe"), Qt::LeftButton);
+            TGameState expected = state();
+            TRecordingWindow quiet;
+            apply_pick(expected, quiet, button, p.row, p.column);
+            press(qt_button, {p.x, p.y});
+            EXPECT_EQ(state().candidates, expected.candidates);
+            EXPECT_EQ(state().digit_solved, expected.digit_solved);
+            EXPECT_EQ(state().error_count, expected.error_count);
+            EXPECT_EQ(state().score, expected.score);
+        }
     }
 }
 
@@ -225,6 +233,30 @@ TEST_F(Window, ACorrectPickShowsInBothPanelsAndTheScoreLabel)
     EXPECT_TRUE(same_pixels(region(frame, QRect(cell_centre(4, digit) - QPoint(20, 20), QSize(40, 40))), button));
     const int other = (digit + 1) % 10;
     EXPECT_TRUE(all_white(region(frame, QRect(cell_centre(4, other) - QPoint(20, 20), QSize(40, 40)))));
+
+    // In the task panel the digit now shows as itself wherever it stands.
+    const QImage& task = child<TPaintBox>("PaintBox1")->frame();
+    int shown = 0;
+    for (int line = 1; line <= kEquationCount; ++line) {
+        for (const TTaskGlyph& g : equation_glyphs(state().equations[static_cast<std::size_t>(line - 1)], line,
+                                                   state().operand_digits_1, state().operand_digits_2,
+                                                   state().max_result)) {
+            if (g.kind == TTaskGlyph::TKind::digit && g.digit == digit) {
+                EXPECT_TRUE(same_pixels(region(task, QRect(g.at - QPoint(4, 4), QSize(40, 40))), button));
+                ++shown;
+            }
+        }
+    }
+    EXPECT_GT(shown, 0) << "every digit occurs in the puzzle";
+}
+
+TEST_F(Window, EveryPaintOfTheAnswerPanelWritesTheScoreLabel)
+{
+    press_cell(Qt::LeftButton, 0, 0);
+    QLabel* score = child<QLabel>("l_punkte");
+    score->setText(QString());
+    answer_panel()->repaint();  // as the platform asks when the panel is uncovered
+    EXPECT_EQ(score->text(), "Punkte 10");
 }
 
 TEST_F(Window, SwitchingThePictureSetMidPuzzleKeepsAllProgress)
