@@ -223,8 +223,9 @@ void Tfzizode::PaintBox1Paint()
     try {
         ui_->PaintBox1->show_frame(raz::compose_task_panel(state_, pictures_, ui_->PaintBox1->devicePixelRatioF(),
                                                            palette().color(QPalette::WindowText)));
+        task_panel_error_.clear();
     } catch (const raz::TPictureError& e) {
-        report_error_later(QString::fromStdString(e.what()));
+        report_paint_error(task_panel_error_, QString::fromStdString(e.what()));
     }
 }
 
@@ -233,8 +234,9 @@ void Tfzizode::PaintBox2Paint()
     try {
         ui_->PaintBox2->show_frame(
             raz::compose_answer_panel(state_, pictures_, ui_->PaintBox2->devicePixelRatioF()));
+        answer_panel_error_.clear();
     } catch (const raz::TPictureError& e) {
-        report_error_later(QString::fromStdString(e.what()));
+        report_paint_error(answer_panel_error_, QString::fromStdString(e.what()));
         return;
     }
     write_score_label(state_.score);
@@ -277,11 +279,13 @@ void Tfzizode::run_handler(F&& handler)
     }
 }
 
-void Tfzizode::report_error_later(const QString& text)
+void Tfzizode::report_paint_error(QString& reported, const QString& text)
 {
-    // Not from inside a paint, and one box at a time: the box itself makes the panels repaint.
-    if (error_pending_)
+    // A panel that cannot be drawn fails again at every repaint, and the box itself makes the
+    // panels repaint: each failure is told once, one box at a time, and never from inside a paint.
+    if (error_pending_ || reported == text)
         return;
+    reported = text;
     error_pending_ = true;
     QTimer::singleShot(0, this, [this, text] {
         show_error(text);

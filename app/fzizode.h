@@ -61,8 +61,9 @@ private:
     // Runs a handler; an error that escapes it is shown in an error box and play goes on.
     template <typename F>
     void run_handler(F&& handler);
-    // Shows an error once the current event is done; for errors inside a paint.
-    void report_error_later(const QString& text);
+    // Shows an error of a panel's paint once the paint is done; reported is the panel's last
+    // error told, cleared when the panel draws again.
+    void report_paint_error(QString& reported, const QString& text);
     void show_error(const QString& text);
     QButtonGroup* operand_group(raz::TOperandGroup group) const;
 
@@ -80,5 +81,7 @@ private:
     raz::TGamePorts ports_;
     raz::TPictureRenderer pictures_;
     QString time_separator_;
+    QString task_panel_error_;
+    QString answer_panel_error_;
     bool error_pending_ = false;
 };

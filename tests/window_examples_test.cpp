@@ -80,5 +80,32 @@ TEST_F(WindowExamples, AnExampleCanBeSolvedAndCarriesItsScore)
     EXPECT_EQ(state().score, expected + 20);
 }
 
+TEST_F(WindowExamples, ADigitThatCannotBeDrawnIsReportedAndPlayGoesOn)
+{
+    // An example list edited by hand: the first operand of 2 − 1 = 1 becomes −5.
+    child<QListWidget>("LB1")->item(3)->setText("-5");
+    const QImage shown_before = child<TPaintBox>("PaintBox1")->frame();
+    QTest::mouseClick(child<QPushButton>("b_beispiele"), Qt::LeftButton);
+    QString error;
+    while_modal([&](QMessageBox* box) {
+        error = box->text();
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::qWait(50);
+    EXPECT_FALSE(error.isEmpty()) << "the player is told";
+    child<TPaintBox>("PaintBox1")->repaint();  // as after the box has closed
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "once, not at every repaint";
+    EXPECT_EQ(child<TPaintBox>("PaintBox1")->frame(), shown_before) << "the broken panel is not shown";
+    EXPECT_EQ(state().equations[0], (TEquation{-5, 1, 1, true})) << "the values are taken as they stand";
+    EXPECT_EQ(label("l_fehler"), "Fehler 0");
+    EXPECT_TRUE(window->isVisible());
+
+    press_enter();
+    EXPECT_GT(state().equations[0].a, 0) << "a new task plays on";
+    EXPECT_NE(child<TPaintBox>("PaintBox1")->frame(), shown_before);
+}
+
 }  // namespace
 }  // namespace raz::testing
