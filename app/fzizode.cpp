@@ -23,8 +23,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <QRegularExpression>
-
 #include <exception>
 #include <initializer_list>
 #include <optional>
@@ -35,18 +33,18 @@ namespace {
 const QColor kLightGrey(240, 240, 240);
 const QColor kNavy(0, 0, 128);
 
-// The character between hours and minutes in the user's time format; ":" where none is set.
+// The character after the hours in the user's time format; ":" where there is none.
 QString time_separator()
 {
     const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
-    const qsizetype hours = format.indexOf(QRegularExpression(QStringLiteral("[hH]")));
-    if (hours >= 0) {
-        for (qsizetype i = hours; i < format.size(); ++i) {
-            const QChar c = format.at(i);
-            if (c != u'h' && c != u'H')
-                return c.isLetterOrNumber() || c.isSpace() ? QStringLiteral(":") : QString(c);
-        }
-    }
+    const auto is_hour = [](QChar c) { return c == u'h' || c == u'H'; };
+    qsizetype i = 0;
+    while (i < format.size() && !is_hour(format.at(i)))
+        ++i;
+    while (i < format.size() && is_hour(format.at(i)))
+        ++i;
+    if (i < format.size() && !format.at(i).isLetterOrNumber() && !format.at(i).isSpace())
+        return QString(format.at(i));
     return QStringLiteral(":");
 }
 
