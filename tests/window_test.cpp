@@ -162,6 +162,7 @@ TEST_F(Window, PressesMapToTheCellUnderThePointer)
             SCOPED_TRACE("press at " + std::to_string(p.x) + ", " + std::to_string(p.y) + " with button " +
                          std::to_string(static_cast<int>(button)));
             QTest::mouseClick(child<QPushButton>("b_neueaufgabe"), Qt::LeftButton);
+            time.ms += 1'500;  // out of second 0, where a stray real tick would take a point
             TGameState expected = state();
             TRecordingWindow quiet;
             apply_pick(expected, quiet, button, p.row, p.column);
