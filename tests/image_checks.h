@@ -32,14 +32,9 @@ inline bool same_pixels(const QImage& a, const QImage& b)
 
 inline bool all_white(const QImage& image)
 {
-    const QImage x = image.convertToFormat(QImage::Format_RGB32);
-    for (int row = 0; row < x.height(); ++row) {
-        for (int col = 0; col < x.width(); ++col) {
-            if (x.pixel(col, row) != qRgb(255, 255, 255))
-                return false;
-        }
-    }
-    return true;
+    QImage white(image.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return same_pixels(image, white);
 }
 
 }  // namespace raz::testing
