@@ -12,6 +12,7 @@
 #include "picture_sets.h"
 #include "program_icon.h"
 #include "status_text.h"
+#include "window_placement.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <exception>
 #include <initializer_list>
@@ -36,7 +38,7 @@ const QColor kNavy(0, 0, 128);
 // The character after the hours in the user's time format; ":" where there is none.
 QString time_separator()
 {
-    const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
+    const QString format = QLocale().timeFormat(QLocale::ShortFormat);
     const auto is_hour = [](QChar c) { return c == u'h' || c == u'H'; };
     qsizetype i = 0;
     while (i < format.size() && !is_hour(format.at(i)))
@@ -139,8 +141,6 @@ void Tfzizode::apply_design()
     setFixedSize(1032, 626);
     setWindowIcon(raz::program_icon());
     setFont(raz::verdana(12));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     for (QWidget* white : std::initializer_list<QWidget*>{ui_->Panel5, ui_->Panel3, ui_->Panel6})
         set_background(white, Qt::white);
@@ -199,11 +199,40 @@ void Tfzizode::connect_events()
     connect(Timer1, &QTimer::timeout, this, &Tfzizode::Timer1Timer);
 }
 
+void Tfzizode::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        centre_on_screen();
+    }
+}
+
+void Tfzizode::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A window manager tells the frame's size only once it has framed the window, after the
+    // first placement: centre once more with the frame it really has.
+    if (placed_ && !frame_known_ && windowHandle() && windowHandle()->frameMargins() != centred_with_) {
+        frame_known_ = true;
+        centre_on_screen();
+    }
+}
+
+void Tfzizode::centre_on_screen()
+{
+    const QScreen* shown_on = screen();
+    if (!shown_on)
+        return;
+    centred_with_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(centred_frame_position(shown_on->availableGeometry(), size(), centred_with_));
+}
+
 // --- event handlers --------------------------------------------------------------------
 
 void Tfzizode::FormCreate()
 {
-    run_handler([this] { raz::FormCreate(state_, ports_); });
+    run_handler([this] { raz::start_game(state_, ports_); });
 }
 
 void Tfzizode::S7Click()
@@ -213,7 +242,7 @@ void Tfzizode::S7Click()
 
 void Tfzizode::D1Click()
 {
-    run_handler([this] { raz::D1Click(state_, ports_); });
+    run_handler([this] { raz::start_new_task(state_, ports_); });
 }
 
 void Tfzizode::PaintBox1Paint()
@@ -251,12 +280,12 @@ void Tfzizode::PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
 
 void Tfzizode::Timer1Timer()
 {
-    run_handler([this] { raz::Timer1Timer(state_, ports_.time, *this); });
+    run_handler([this] { raz::clock_tick(state_, ports_.time, *this); });
 }
 
 void Tfzizode::r_zeichensatzClick()
 {
-    run_handler([this] { raz::r_zeichensatzClick(state_, *this, r_zeichensatz_items_->checkedId()); });
+    run_handler([this] { raz::choose_picture_set(state_, *this, r_zeichensatz_items_->checkedId()); });
 }
 
 void Tfzizode::SpeedButton1Click()
@@ -264,7 +293,7 @@ void Tfzizode::SpeedButton1Click()
     std::vector<std::string> items;
     for (int i = 0; i < ui_->LB1->count(); ++i)
         items.push_back(ui_->LB1->item(i)->text().toStdString());
-    run_handler([&] { raz::SpeedButton1Click(state_, ports_, items); });
+    run_handler([&] { raz::load_next_example(state_, ports_, items); });
 }
 
 template <typename F>

@@ -12,13 +12,13 @@ struct TGroup {
     int size;
 };
 
-// Digits, "Symbole 2", "Essen und Trinken", "Symbole", "Disney-Figuren", in id order.
+// Digits, "Symbole 2", "Essen und Trinken", "Symbole", "Comic-Figuren", in id order.
 constexpr std::array kGroups{
     TGroup{14030, 32},  // "Symbole 2"
     TGroup{14040, 40},  // digits 0..9
     TGroup{14050, 32},  // "Essen und Trinken"
     TGroup{14060, 25},  // "Symbole"
-    TGroup{14070, 32},  // "Disney-Figuren"
+    TGroup{14070, 32},  // "Comic-Figuren"
 };
 
 constexpr auto build_table()

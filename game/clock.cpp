@@ -2,16 +2,17 @@
 
 namespace raz {
 
-void Timer1Timer(TGameState& s, TTimeSource& time, TGameWindow& window)
+void clock_tick(TGameState& s, TTimeSource& time, TGameWindow& window)
 {
     window.write_clock_label(time.now_ms() - s.start_time);
-    // The deduction reads the time anew; it is tied to ticks, so a second of ten that sees
-    // two ticks costs two points and one that sees none costs nothing.
     const int64_t whole_seconds = (time.now_ms() - s.start_time) / 1000;
-    if (whole_seconds % 10 == 0) {
-        add_score(s, -1);
-        window.write_score_label(s.score);
-    }
+    // Multiples reached so far: 0 s counts from the start of the task on.
+    const int64_t reached = whole_seconds < 0 ? 0 : whole_seconds / 10 + 1;
+    if (reached <= s.charged_multiples)
+        return;
+    add_score(s, -(reached - s.charged_multiples));
+    s.charged_multiples = reached;
+    window.write_score_label(s.score);
 }
 
 }  // namespace raz

@@ -6,7 +6,10 @@
 namespace raz {
 
 // One tick of the game clock (about every 900 ms while it runs): shows the time since the
-// task began and takes a point whenever the whole seconds are a multiple of ten.
-void Timer1Timer(TGameState& s, TTimeSource& time, TGameWindow& window);
+// task began and takes one point for each multiple of ten seconds (0, 10, 20, ...) that the
+// task has reached since the last point was taken. Each multiple is charged exactly once,
+// so two ticks in one such second cost one point, and a multiple that no tick fell into
+// (the event loop was busy) is charged at the next tick.
+void clock_tick(TGameState& s, TTimeSource& time, TGameWindow& window);
 
 }  // namespace raz

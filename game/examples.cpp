@@ -33,7 +33,7 @@ int32_t next_example_value(const std::vector<std::string>& items, std::size_t& p
 
 }  // namespace
 
-void SpeedButton1Click(TGameState& s, TGamePorts& ports, const std::vector<std::string>& items)
+void load_next_example(TGameState& s, TGamePorts& ports, const std::vector<std::string>& items)
 {
     const std::string marker = std::string(1, '[').append(std::to_string(s.next_example));
     const auto found = std::find_if(items.begin(), items.end(),

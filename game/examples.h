@@ -19,6 +19,6 @@ public:
 // Each example is a marker "[n", the two operand radio items and ten equations of four items
 // (a, b, c, operator 0 for plus or 1 for minus). Score, carried points and clock stay as they
 // are; the examples take turns 0, 1, 0, ...
-void SpeedButton1Click(TGameState& s, TGamePorts& ports, const std::vector<std::string>& items);
+void load_next_example(TGameState& s, TGamePorts& ports, const std::vector<std::string>& items);
 
 }  // namespace raz

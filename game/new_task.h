@@ -10,10 +10,10 @@ namespace raz {
 int32_t operand_digits(int item_index);
 
 // Start-up: fresh counters, then the first task.
-void FormCreate(TGameState& s, TGamePorts& ports);
+void start_game(TGameState& s, TGamePorts& ports);
 
 // A new task: restarts the time, gives 20 points on top of the carried ones and deals a
 // new puzzle with the operand digit counts the radio groups show.
-void D1Click(TGameState& s, TGamePorts& ports);
+void start_new_task(TGameState& s, TGamePorts& ports);
 
 }  // namespace raz

@@ -2,7 +2,7 @@
 
 namespace raz {
 
-void r_zeichensatzClick(TGameState& s, TGameWindow& window, int item_index)
+void choose_picture_set(TGameState& s, TGameWindow& window, int item_index)
 {
     if (item_index >= 0 && item_index < static_cast<int>(kSymbolSetBases.size()))
         s.symbol_set_base = kSymbolSetBases[static_cast<std::size_t>(item_index)];

@@ -34,6 +34,7 @@ struct TGameState {
     int32_t score = 0;
     int32_t carry_score = 0;
     int64_t start_time = 0;  // milliseconds on the injected time source
+    int64_t charged_multiples = 0;  // multiples of ten seconds the clock has taken a point for
     int32_t operand_digits_1 = 1;
     int32_t operand_digits_2 = 1;
     int32_t symbol_set_base = kFirstSymbolSet;

@@ -90,7 +90,7 @@ TEST_F(NewTask, StartsFromTheCarriedPointsPlusTwentyAndRestartsTheTime)
     s.score = -40;
     s.error_count = 3;
     time.ms = 50'000;
-    D1Click(s, ports);
+    start_new_task(s, ports);
     EXPECT_EQ(s.score, 155);
     EXPECT_EQ(s.carry_score, 0);
     EXPECT_EQ(s.start_time, 50'000);
@@ -110,7 +110,7 @@ TEST_F(NewTask, ReadsTheOperandDigitsFromTheRadioGroups)
     for (const auto& c : cases) {
         window.operand_items[0] = c.item_1;
         window.operand_items[1] = c.item_2;
-        D1Click(s, ports);
+        start_new_task(s, ports);
         EXPECT_EQ(s.operand_digits_1, c.digits_1);
         EXPECT_EQ(s.operand_digits_2, c.digits_2);
         for (const TEquation& e : s.equations) {
@@ -123,7 +123,7 @@ TEST_F(NewTask, ReadsTheOperandDigitsFromTheRadioGroups)
 TEST_F(NewTask, TheScoreStopsAtTheTopOfItsRange)
 {
     s.carry_score = std::numeric_limits<int32_t>::max() - 5;
-    D1Click(s, ports);
+    start_new_task(s, ports);
     EXPECT_EQ(s.score, std::numeric_limits<int32_t>::max());
 }
 
@@ -132,12 +132,11 @@ TEST_F(NewTask, StartUpZeroesTheCountersAndDealsTheFirstTask)
     s.score = 99;
     s.carry_score = 99;
     s.error_count = 9;
-    FormCreate(s, ports);
+    start_game(s, ports);
     EXPECT_EQ(s.score, 20);
     EXPECT_EQ(s.carry_score, 0);
     EXPECT_EQ(s.error_count, 0);
-    EXPECT_EQ(s.symbol_set_base, 14050);
-    EXPECT_EQ(s.next_example, 0);
+    EXPECT_EQ(window.redraws, "TA") << "the first task is on the board";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "clock.h"
+#include "new_task.h"
+#include "seeded_random.h"
 #include "status_text.h"
 
 #include "game_fakes.h"
@@ -44,7 +46,7 @@ protected:
     void tick_at(int64_t elapsed_ms)
     {
         time.ms = s.start_time + elapsed_ms;
-        Timer1Timer(s, time, window);
+        clock_tick(s, time, window);
     }
 
     TGameState s{.score = 20};
@@ -52,7 +54,7 @@ protected:
     TRecordingWindow window;
 };
 
-TEST_F(ClockTick, TakesAPointInEverySecondThatIsAMultipleOfTen)
+TEST_F(ClockTick, TakesOnePointForEachMultipleOfTenSeconds)
 {
     s.start_time = time.ms;
     const struct {
@@ -62,8 +64,8 @@ TEST_F(ClockTick, TakesAPointInEverySecondThatIsAMultipleOfTen)
         {900, 19},     // second 0
         {1'800, 19},   {8'100, 19}, {9'900, 19},
         {10'800, 18},  // second 10
-        {11'700, 18},  {20'000, 17}, {20'900, 16},  // two ticks in second 20 cost two points
-        {31'500, 16},  // no tick fell into second 30: nothing is made up
+        {11'700, 18},  {20'000, 17}, {20'900, 17},  // two ticks in second 20 cost one point
+        {31'500, 16},  // no tick fell into second 30: it is charged at the next tick
     };
     for (const auto& t : ticks) {
         window.score_label = -1;
@@ -75,13 +77,53 @@ TEST_F(ClockTick, TakesAPointInEverySecondThatIsAMultipleOfTen)
     }
 }
 
+TEST_F(ClockTick, TicksEvery900MsOverOneHundredSecondsCostElevenPoints)
+{
+    s.start_time = time.ms;
+    for (int64_t at = 900; at <= 100'800; at += 900)
+        tick_at(at);
+    EXPECT_EQ(s.score, 20 - 11) << "the multiples 0, 10, ..., 100, one point each";
+}
+
+TEST_F(ClockTick, ATickAfterAStallChargesEachMissedMultipleOnce)
+{
+    s.start_time = time.ms;
+    tick_at(900);
+    EXPECT_EQ(s.score, 19);
+    tick_at(35'900);  // the event loop was busy for 35 s
+    EXPECT_EQ(s.score, 16) << "10, 20 and 30 s";
+    EXPECT_EQ(window.score_label, 16);
+    tick_at(36'800);
+    tick_at(39'900);
+    EXPECT_EQ(s.score, 16) << "nothing is charged twice";
+    tick_at(40'000);
+    EXPECT_EQ(s.score, 15);
+}
+
+TEST_F(ClockTick, ANewTaskRestartsTheCount)
+{
+    s.start_time = time.ms;
+    tick_at(25'000);
+    EXPECT_EQ(s.score, 17);
+    time.ms += 3'000;
+    TSeededRandom random(5);
+    TGamePorts ports{window, random, time};
+    start_new_task(s, ports);
+    EXPECT_EQ(s.score, 20);
+    tick_at(900);
+    EXPECT_EQ(s.score, 19) << "second 0 of the new task is charged again";
+    tick_at(9'900);
+    EXPECT_EQ(s.score, 19);
+}
+
 TEST_F(ClockTick, TheDeductionReadsTheTimeAgain)
 {
     // The label is written at 9.999 s, the seconds are read after the next millisecond: 10.
     s.start_time = time.ms;
+    s.charged_multiples = 1;  // second 0 was charged by an earlier tick
     time.step_per_read = 1;
     time.ms = s.start_time + 9'999;
-    Timer1Timer(s, time, window);
+    clock_tick(s, time, window);
     EXPECT_EQ(window.clock_label, 9'999);
     EXPECT_EQ(s.score, 19);
 }
@@ -90,6 +132,7 @@ TEST_F(ClockTick, KeepsDeductingBelowZeroAndAfterAnHour)
 {
     s.start_time = time.ms;
     s.score = -7;
+    s.charged_multiples = 360;  // up to second 3590
     tick_at(3'600'400);
     EXPECT_EQ(s.score, -8);
     EXPECT_EQ(window.score_label, -8);

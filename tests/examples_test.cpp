@@ -31,7 +31,7 @@ std::vector<std::string> example_list()
 
 class Examples : public ::testing::Test {
 protected:
-    void load() { SpeedButton1Click(s, ports, items); }
+    void load() { load_next_example(s, ports, items); }
 
     TGameState s;
     TRecordingWindow window;

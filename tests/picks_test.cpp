@@ -249,18 +249,19 @@ TEST_F(Picks, TicksWhileTheMessageIsOpenDoNotReachTheCarriedPoints)
 {
     TManualTime time;
     s.start_time = time.ms - 30'000;  // whole seconds 30: a tick takes a point
+    s.charged_multiples = 3;          // seconds 0, 10 and 20 were charged before
     window.while_message_open = [&] {
-        Timer1Timer(s, time, window);
-        Timer1Timer(s, time, window);
+        clock_tick(s, time, window);
+        clock_tick(s, time, window);
     };
     for (int d = 0; d < 10; ++d)
         pick(d);
-    EXPECT_EQ(s.score, 188);
+    EXPECT_EQ(s.score, 189) << "two ticks in second 30 take one point";
     EXPECT_EQ(s.carry_score, 190);
 
     TSeededRandom random(1);
     TGamePorts ports{window, random, time};
-    D1Click(s, ports);
+    start_new_task(s, ports);
     EXPECT_EQ(s.score, 210);
 }
 

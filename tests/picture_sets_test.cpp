@@ -20,7 +20,7 @@ TEST(PictureSets, TheSelectedItemPicksTheSetAndBothPanelsAreRedrawn)
     const TGameState before = s;
     for (const auto& c : cases) {
         testing::TRecordingWindow window;
-        r_zeichensatzClick(s, window, c.item);
+        choose_picture_set(s, window, c.item);
         EXPECT_EQ(s.symbol_set_base, c.base) << "item " << c.item;
         EXPECT_EQ(window.redraws, "TA") << "item " << c.item << ": both panels, the task panel first";
     }

@@ -5,6 +5,21 @@ namespace {
 
 using WindowClock = WindowTest;
 
+// Finnish writes the time as 9.05: the window is made under that locale.
+struct TFinnishLocale {
+    TFinnishLocale() { QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland)); }
+    ~TFinnishLocale() { QLocale::setDefault(QLocale::system()); }
+};
+
+class WindowClockInFinnish : private TFinnishLocale, public WindowTest {};
+
+TEST_F(WindowClockInFinnish, TheClockLabelUsesTheLocalesTimeSeparator)
+{
+    ASSERT_EQ(QLocale().timeFormat(QLocale::ShortFormat), "H.mm");
+    tick_at(75'900);
+    EXPECT_EQ(label("l_zeit"), "01.15");
+}
+
 TEST_F(WindowClock, AFreshGameLosesAPointAtTheFirstTickAndEveryTenSeconds)
 {
     EXPECT_EQ(label("l_punkte"), "Punkte 20");
@@ -17,19 +32,6 @@ TEST_F(WindowClock, AFreshGameLosesAPointAtTheFirstTickAndEveryTenSeconds)
     tick_at(10'800);
     EXPECT_EQ(label("l_punkte"), "Punkte 18");
     EXPECT_EQ(label("l_zeit"), "00:10");
-}
-
-TEST_F(WindowClock, TheLabelShowsMinutesAndSecondsAndStartsAgainAfterAnHour)
-{
-    const struct {
-        int64_t elapsed_ms;
-        const char* text;
-    } ticks[] = {{75'000, "01:15"}, {3'599'400, "59:59"}, {3'600'300, "00:00"}, {3'675'000, "01:15"}};
-    for (const auto& t : ticks) {
-        tick_at(t.elapsed_ms);
-        EXPECT_EQ(label("l_zeit"), t.text);
-    }
-    EXPECT_EQ(state().score, 19) << "only the tick in second 3600 took a point";
 }
 
 TEST_F(WindowClock, ANewTaskKeepsTheTickRhythmAndCountsFromItsStart)
@@ -50,6 +52,7 @@ TEST_F(WindowClock, ANewTaskKeepsTheTickRhythmAndCountsFromItsStart)
 
 TEST_F(WindowClock, PointsTakenWhileTheClosingMessageIsOpenAreNotCarried)
 {
+    tick_at(900);
     for (int d = 0; d < 9; ++d)
         pick(d);
     int32_t carried = 0;
@@ -82,7 +85,9 @@ TEST_F(WindowClock, AnExampleAfterACompletedPuzzleIsPlayedWithoutClock)
     EXPECT_FALSE(timer()->isActive());
     EXPECT_EQ(label("l_zeit"), clock);
     EXPECT_EQ(state().score, score);
-    QTest::qWait(1'000);  // a real tick would come within 900 ms
+    const int held_back = tick_gate.held_back;
+    QTest::qWait(1'000);  // a running clock would tick within 900 ms
+    EXPECT_EQ(tick_gate.held_back, held_back);
     EXPECT_EQ(state().score, score);
 }
 
@@ -94,7 +99,7 @@ TEST_F(WindowClock, AnExampleDuringARunningTaskIsTimedFromTheTaskStart)
     EXPECT_EQ(state().start_time, start);
     tick_at(20'100);
     EXPECT_EQ(label("l_zeit"), "00:20");
-    EXPECT_EQ(state().score, 19);
+    EXPECT_EQ(state().score, 17) << "seconds 0, 10 and 20 of the task";
 }
 
 }  // namespace

@@ -23,6 +23,21 @@
 
 namespace raz::testing {
 
+// Holds back the ticks of the running Timer1, so that the clock moves only when the test
+// sends a tick; counts what it held back.
+class TTickGate : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Timer || open)
+            return false;
+        ++held_back;
+        return true;
+    }
+    bool open = false;
+    int held_back = 0;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest()
@@ -31,8 +46,7 @@ protected:
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        // Half a second into the task, so that a stray tick of the real timer takes no point.
-        time.ms += 1'500;
+        timer()->installEventFilter(&tick_gate);
     }
 
     template <typename T>
@@ -58,7 +72,7 @@ protected:
         radio.operand_items[1] = window->operand_item(TOperandGroup::second);
         TGameState s = state();
         TGamePorts ports{radio, next, clock};
-        D1Click(s, ports);
+        start_new_task(s, ports);
         return s;
     }
 
@@ -83,7 +97,9 @@ protected:
     {
         time.ms = state().start_time + elapsed_ms;
         QTimerEvent tick(timer()->timerId());
+        tick_gate.open = true;
         QCoreApplication::sendEvent(timer(), &tick);
+        tick_gate.open = false;
     }
 
     // Runs inside the next modal box, which the step must close.
@@ -98,6 +114,7 @@ protected:
 
     TSeededRandom random{20261214};
     TManualTime time;
+    TTickGate tick_gate;
     std::unique_ptr<Tfzizode> window;
 };
 

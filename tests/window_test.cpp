@@ -3,6 +3,7 @@
 #include "panel_geometry.h"
 #include "picks.h"
 #include "picture_renderer.h"
+#include "window_placement.h"
 
 #include "image_checks.h"
 
@@ -40,6 +41,34 @@ TEST_F(Window, HasAFixedClientAreaWithoutMinimiseOrMaximise)
     EXPECT_EQ(child<QWidget>("PaintBox1")->geometry(), QRect(1, 26, 478, 473));
     EXPECT_EQ(child<QWidget>("PaintBox2")->geometry(), QRect(1, 26, 550, 473));
     EXPECT_EQ(child<QWidget>("PaintBox2")->mapTo(window.get(), QPoint(0, 0)), QPoint(481, 26));
+}
+
+TEST(WindowPlacement, CentresTheWholeFrameIncludingTheTitleBar)
+{
+    const struct {
+        QRect available;
+        QMargins frame;
+        QPoint frame_top_left;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, {}, {444, 227}},
+        {{0, 0, 1920, 1080}, {4, 30, 4, 4}, {440, 210}},  // a title bar 30 px high
+        {{0, 32, 1920, 1048}, {1, 24, 1, 1}, {443, 230}},  // a panel above the free area
+        {{1920, 0, 1280, 1024}, {4, 30, 4, 4}, {2040, 182}},  // the second screen
+        {{0, 0, 800, 600}, {4, 30, 4, 4}, {-120, -30}},  // larger than the screen: still centred
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(centred_frame_position(c.available, {1032, 626}, c.frame), c.frame_top_left)
+            << c.available.x() << "," << c.available.y() << " " << c.available.width() << "x"
+            << c.available.height();
+    }
+}
+
+TEST_F(Window, TheWholeWindowStandsInTheMiddleOfTheScreen)
+{
+    const QRect frame = window->frameGeometry();
+    ASSERT_NE(frame, window->geometry()) << "the headless platform gives the window a frame";
+    const QPoint offset = frame.center() - window->screen()->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 1);
 }
 
 TEST_F(Window, EnterStartsExactlyOneNewTaskFromEveryControl)
@@ -162,7 +191,6 @@ TEST_F(Window, PressesMapToTheCellUnderThePointer)
             SCOPED_TRACE("press at " + std::to_string(p.x) + ", " + std::to_string(p.y) + " with button " +
                          std::to_string(static_cast<int>(button)));
             QTest::mouseClick(child<QPushButton>("b_neueaufgabe"), Qt::LeftButton);
-            time.ms += 1'500;  // out of second 0, where a stray real tick would take a point
             TGameState expected = state();
             TRecordingWindow quiet;
             apply_pick(expected, quiet, button, p.row, p.column);
