@@ -8,20 +8,27 @@
 
 namespace raz {
 
-QIcon program_icon()
+QImage render_program_icon(int size)
 {
     QSvgRenderer svg(icon_resource());
-    QIcon icon;
     if (!svg.isValid())
-        return icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    painter.end();
+    return image;
+}
+
+QIcon program_icon()
+{
+    QIcon icon;
+    for (const int size : kIconSizes) {
+        const QImage image = render_program_icon(size);
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 
 namespace raz {
 
-// The program's orange star, rendered from its SVG at the usual icon sizes.
+// The sizes at which the program's icon is made, for the window and the desktop's icon theme.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The program's orange star as a transparent square image of size × size pixels, rendered
+// from its SVG. Null when the SVG does not load.
+QImage render_program_icon(int size);
+
+// The program's orange star at every size of kIconSizes.
 QIcon program_icon();
 
 }  // namespace raz
