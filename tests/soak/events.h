@@ -1,0 +1,61 @@
+#pragma once
+
+// The player's actions that the soak plays through the game's entry points.
+
+#include "ports.h"
+#include "state.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace raz::soak {
+
+struct TEvent {
+    enum class TKind {
+        press,        // a mouse press on the answer panel at (x, y)
+        new_task,     // the operand radio groups set to item_1, item_2, then "Neue Aufgabe"
+        example,      // "Beispiele"
+        picture_set,  // an item of the picture-set group, possibly one it does not have
+        tick,         // time moves on by step_ms, then the clock ticks if it runs
+    };
+
+    TKind kind = TKind::tick;
+    TMouseButton button = TMouseButton::left;
+    int x = 0;
+    int y = 0;
+    // A press aimed at the cell of a digit in that digit's own row, wherever the board has
+    // put it, at (x, y) within the cell's press band; -1 for a press at (x, y) of the panel.
+    int aimed_digit = -1;
+    int item_1 = 0;
+    int item_2 = 0;
+    int set_index = 0;
+    int64_t step_ms = 0;
+    // Ticks of the clock while a closing message that the press brings up is open, each
+    // step_ms after the one before.
+    int ticks_while_message = 0;
+
+    std::string describe() const;
+    // The press position in the panel on the given board.
+    std::pair<int, int> press_position(const TGameState& s) const;
+};
+
+// The soak's own random numbers: a standard engine with a plain range reduction, so that a
+// seed gives the same events with every standard library.
+class TSoakRandom {
+public:
+    explicit TSoakRandom(uint64_t seed) : engine_(seed) {}
+    // An integer in lo..hi.
+    int64_t between(int64_t lo, int64_t hi);
+    bool chance(int percent) { return between(1, 100) <= percent; }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// A random event. Some presses are aimed at the cell of a row's digit, so that puzzles get
+// solved and their endings are played too.
+TEvent random_event(TSoakRandom& random);
+
+}  // namespace raz::soak

@@ -1,0 +1,313 @@
+#include "soak_game.h"
+
+#include "clock.h"
+#include "examples.h"
+#include "new_task.h"
+#include "panel_geometry.h"
+#include "picks.h"
+#include "picture_sets.h"
+
+#include "example_puzzles.h"
+#include "state_invariants.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace raz::soak {
+namespace {
+
+constexpr std::array<int32_t, 4> kSetBases{14050, 14060, 14030, 14070};
+
+// The example list as the window stores it: marker, the two operand items, then a, b, c and
+// the operator (1 for minus) of each equation, and a closing marker.
+const std::vector<std::string>& example_items()
+{
+    static const std::vector<std::string> items = [] {
+        std::vector<std::string> list;
+        const TEquations* examples[] = {&testing::kExample0, &testing::kExample1};
+        for (int n = 0; n < 2; ++n) {
+            list.push_back("[" + std::to_string(n));
+            list.push_back(std::to_string(n));
+            list.push_back(std::to_string(n));
+            for (const TEquation& e : *examples[n]) {
+                for (int32_t v : {e.a, e.b, e.c, int32_t{e.minus}})
+                    list.push_back(std::to_string(v));
+            }
+        }
+        list.push_back("[#");
+        return list;
+    }();
+    return items;
+}
+
+bool in_rows(int row)
+{
+    return row >= 1 && row <= kRowCount;
+}
+
+int row_of_digit(const TGameState& s, int digit)
+{
+    return s.symbol_of_digit[static_cast<std::size_t>(digit)] + 1;
+}
+
+int digit_in_row(const TGameState& s, int row)
+{
+    for (int d = 0; d < 10; ++d) {
+        if (row_of_digit(s, d) == row)
+            return d;
+    }
+    return -1;
+}
+
+std::string closing_text(int32_t errors, int32_t score)
+{
+    return std::string("Gratulation! Du hast die Aufgabe gelöst!\r\n") + (errors == 0 ? "Bisher hast Du " : "Endstand: ") +
+           std::to_string(score) + " Punkte.";
+}
+
+}  // namespace
+
+TSoakGame::TSoakGame(uint32_t game_seed, int item_1, int item_2) : random_(game_seed)
+{
+    window_.items = {item_1, item_2};
+    x_.errors = 0;
+    x_.score = 0;
+    x_.carry = 0;
+    expect_new_task(item_1, item_2);
+    start_game(s_, ports_);
+}
+
+void TSoakGame::change_score(int64_t delta)
+{
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+    x_.score = static_cast<int32_t>(std::clamp(int64_t{x_.score} + delta, lo, hi));
+}
+
+void TSoakGame::expect_reset()
+{
+    for (auto& row : x_.shown)
+        row.fill(true);
+    x_.solved.fill(false);
+    x_.errors = 0;
+    x_.help_used = false;
+}
+
+void TSoakGame::expect_new_task(int item_1, int item_2)
+{
+    x_.start = time_.ms;
+    x_.clock_on = true;
+    x_.charged = 0;
+    x_.score = x_.carry;
+    change_score(20);
+    x_.carry = 0;
+    x_.digits_1 = item_1 == 0 ? 1 : 2;
+    x_.digits_2 = item_2 == 0 ? 1 : 2;
+    expect_reset();
+}
+
+void TSoakGame::expect_tick()
+{
+    const int64_t elapsed = time_.ms - x_.start;
+    x_.clock_label = elapsed;
+    // Every multiple of ten seconds reached costs one point, once.
+    const int64_t reached = elapsed < 0 ? 0 : elapsed / 10'000 + 1;
+    if (reached > x_.charged) {
+        change_score(-(reached - x_.charged));
+        x_.charged = reached;
+    }
+}
+
+void TSoakGame::expect_press(const TEvent& e)
+{
+    const auto [x, y] = e.press_position(s_);
+    const TGridCell at = press_to_cell(x, y);
+    int row = at.row;
+    int column = at.column;
+    const auto shown = [this](int r, int c) -> bool& {
+        return x_.shown[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)];
+    };
+    const auto is_row_digit = [&](int r, int c) {
+        return in_rows(r) && c >= 0 && c <= 9 && row_of_digit(s_, c) == r;
+    };
+    const auto keep_only = [&](int r, int c) {
+        for (int k = 0; k <= kHelpColumn; ++k) {
+            if (k != c)
+                shown(r, k) = false;
+        }
+    };
+
+    if (e.button == TMouseButton::right) {
+        if (!in_rows(row) || column < 0 || column > 9)
+            return;
+        if (is_row_digit(row, column)) {
+            keep_only(row, column);
+            x_.solved[static_cast<std::size_t>(column)] = true;
+            ++x_.errors;
+            change_score(-10);
+        } else {
+            shown(row, column) = false;
+        }
+        return;
+    }
+    if (e.button != TMouseButton::left)
+        return;
+
+    if (column == kHelpColumn && in_rows(row) && shown(row, kHelpColumn)) {
+        for (int r = 1; r <= kRowCount; ++r)
+            shown(r, kHelpColumn) = false;
+        x_.help_used = true;
+        change_score(-50);
+        column = digit_in_row(s_, row);
+    }
+    if (is_row_digit(row, column)) {
+        bool reduced = shown(row, column);
+        for (int k = 0; k <= 9; ++k)
+            reduced = reduced && (k == column || !shown(row, k));
+        keep_only(row, column);
+        for (int r = 1; r <= kRowCount; ++r) {
+            if (r != row)
+                shown(r, column) = false;
+        }
+        x_.solved[static_cast<std::size_t>(column)] = true;
+        if (!reduced)
+            change_score(int64_t{x_.digits_1 + x_.digits_2} * (column + 1));
+    } else {
+        ++x_.errors;
+        change_score(-10);
+    }
+
+    if (!std::all_of(x_.solved.begin(), x_.solved.end(), [](bool b) { return b; }))
+        return;
+    ++x_.messages;
+    x_.last_message = closing_text(x_.errors, x_.score);
+    if (x_.errors == 0)
+        x_.carry = x_.score;
+    // The clock goes on while the message is open.
+    const int64_t at_open = time_.ms;
+    for (int k = 1; k <= e.ticks_while_message; ++k) {
+        time_.ms = at_open + k * e.step_ms;
+        if (x_.clock_on)
+            expect_tick();
+    }
+    time_.ms = at_open;
+    x_.clock_on = false;
+    if (x_.errors > 0)
+        x_.carry = 0;
+}
+
+std::optional<std::string> TSoakGame::play(const TEvent& e)
+{
+    const TGameState before = s_;
+    const int task_redraws = window_.task_redraws;
+    const int answer_redraws = window_.answer_redraws;
+    bool reset = false;
+
+    switch (e.kind) {
+    case TEvent::TKind::press: {
+        expect_press(e);
+        const int64_t at_open = time_.ms;
+        window_.while_message_open = [this, &e, at_open] {
+            for (int k = 1; k <= e.ticks_while_message; ++k) {
+                time_.ms = at_open + k * e.step_ms;
+                if (window_.clock_enabled)
+                    clock_tick(s_, time_, window_);
+            }
+        };
+        const auto [x, y] = e.press_position(s_);
+        const TGridCell at = press_to_cell(x, y);
+        apply_pick(s_, window_, e.button, at.row, at.column);
+        window_.while_message_open = nullptr;
+        time_.ms = at_open;
+        if (inject_fault && e.button == TMouseButton::left && !before.digit_solved[7] && s_.digit_solved[7])
+            s_.score += 1;
+        break;
+    }
+    case TEvent::TKind::new_task:
+        window_.items = {e.item_1, e.item_2};
+        expect_new_task(e.item_1, e.item_2);
+        start_new_task(s_, ports_);
+        reset = true;
+        break;
+    case TEvent::TKind::example: {
+        const int32_t which = x_.next_example;
+        x_.digits_1 = which == 0 ? 1 : 2;
+        x_.digits_2 = x_.digits_1;
+        x_.next_example = (which + 1) % 2;
+        expect_reset();
+        load_next_example(s_, ports_, example_items());
+        if (s_.equations != (which == 0 ? testing::kExample0 : testing::kExample1))
+            return "example " + std::to_string(which) + " was not loaded as stored";
+        reset = true;
+        break;
+    }
+    case TEvent::TKind::picture_set:
+        if (e.set_index >= 0 && e.set_index < 4)
+            x_.set_base = kSetBases[static_cast<std::size_t>(e.set_index)];
+        choose_picture_set(s_, window_, e.set_index);
+        break;
+    case TEvent::TKind::tick:
+        time_.ms += e.step_ms;
+        if (x_.clock_on)
+            expect_tick();
+        if (window_.clock_enabled)
+            clock_tick(s_, time_, window_);
+        break;
+    }
+    return check(before, reset, task_redraws, answer_redraws);
+}
+
+std::optional<std::string> TSoakGame::check(const TGameState& before, bool was_reset, int task_redraws_before,
+                                            int answer_redraws_before) const
+{
+    const TGameState& s = s_;
+    const auto fail = [](const std::string& what) { return std::optional<std::string>(what); };
+
+    // The rules, against the model.
+    if (s.score != x_.score)
+        return fail("score " + std::to_string(s.score) + ", the rules allow " + std::to_string(x_.score));
+    if (s.error_count != x_.errors)
+        return fail("error count " + std::to_string(s.error_count) + ", expected " + std::to_string(x_.errors));
+    if (s.carry_score != x_.carry)
+        return fail("carried points " + std::to_string(s.carry_score) + ", expected " + std::to_string(x_.carry));
+    if (s.candidates != x_.shown)
+        return fail("the answer grid shows other buttons than the rules leave");
+    if (s.digit_solved != x_.solved)
+        return fail("other digits are solved than the rules allow");
+    if (s.symbol_set_base != x_.set_base)
+        return fail("picture set " + std::to_string(s.symbol_set_base) + ", expected " + std::to_string(x_.set_base));
+    if (s.next_example != x_.next_example)
+        return fail("the next example is " + std::to_string(s.next_example));
+    if (s.operand_digits_1 != x_.digits_1 || s.operand_digits_2 != x_.digits_2)
+        return fail("operand digits " + std::to_string(s.operand_digits_1) + "/" + std::to_string(s.operand_digits_2));
+    if (s.start_time != x_.start)
+        return fail("the task's start time moved");
+
+    // The invariants of the state.
+    if (std::optional<std::string> broken = testing::broken_invariant(s, was_reset ? nullptr : &before, x_.help_used))
+        return broken;
+
+    // What the window was asked to show.
+    if (window_.error_label != s.error_count)
+        return fail("the error label does not show the error count");
+    if (window_.score_label != s.score)
+        return fail("the score label does not show the score");
+    if (window_.clock_label != x_.clock_label)
+        return fail("the clock label does not show the time of the last tick");
+    if (window_.clock_enabled != x_.clock_on)
+        return fail(x_.clock_on ? "the clock stopped" : "the clock still runs");
+    if (window_.messages != x_.messages)
+        return fail(std::to_string(window_.messages) + " closing messages, expected " + std::to_string(x_.messages));
+    if (window_.last_message != x_.last_message)
+        return fail("closing message \"" + window_.last_message + "\", expected \"" + x_.last_message + "\"");
+    if (s.candidates != before.candidates && window_.answer_redraws == answer_redraws_before)
+        return fail("the answer grid changed without a redraw of its panel");
+    const bool task_changed = s.digit_solved != before.digit_solved || s.symbol_of_digit != before.symbol_of_digit ||
+                              s.symbol_set_base != before.symbol_set_base || s.equations != before.equations;
+    if (task_changed && window_.task_redraws == task_redraws_before)
+        return fail("what the task panel shows changed without a redraw");
+    return std::nullopt;
+}
+
+}  // namespace raz::soak

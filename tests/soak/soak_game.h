@@ -1,0 +1,113 @@
+#pragma once
+
+// One game played event by event through the game's entry points, beside a model of what
+// the rules allow; every step is checked against the model and the state's invariants.
+
+#include "events.h"
+
+#include "game_fakes.h"
+#include "seeded_random.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace raz::soak {
+
+// The window as the game sees it: it remembers what it was asked to show. Like the real
+// one, a redraw of the answer panel writes the score label from the state.
+class TSoakWindow : public TGameWindow {
+public:
+    explicit TSoakWindow(const TGameState& s) : s_(s) {}
+
+    void write_error_label(int32_t error_count) override { error_label = error_count; }
+    void write_score_label(int32_t score) override { score_label = score; }
+    void write_clock_label(int64_t elapsed_ms) override { clock_label = elapsed_ms; }
+    void redraw_task_panel() override { ++task_redraws; }
+    void redraw_answer_panel() override
+    {
+        ++answer_redraws;
+        score_label = s_.score;
+    }
+    void set_clock_enabled(bool enabled) override { clock_enabled = enabled; }
+    void show_message(const std::string& text) override
+    {
+        ++messages;
+        last_message = text;
+        if (while_message_open)
+            while_message_open();
+    }
+    int operand_item(TOperandGroup group) const override { return items[group == TOperandGroup::first ? 0 : 1]; }
+    void set_operand_item(TOperandGroup group, int index) override
+    {
+        items[group == TOperandGroup::first ? 0 : 1] = index;
+    }
+
+    std::optional<int32_t> error_label;
+    std::optional<int32_t> score_label;
+    std::optional<int64_t> clock_label;
+    int task_redraws = 0;
+    int answer_redraws = 0;
+    bool clock_enabled = false;
+    int messages = 0;
+    std::string last_message;
+    std::function<void()> while_message_open;
+    std::array<int, 2> items{0, 0};
+
+private:
+    const TGameState& s_;
+};
+
+// What the rules allow, kept apart from the game's own state.
+struct TExpected {
+    std::array<std::array<bool, kHelpColumn + 1>, kRowCount> shown{};
+    std::array<bool, 10> solved{};
+    int32_t errors = 0;
+    int32_t score = 0;
+    int32_t carry = 0;
+    bool help_used = false;
+    int64_t charged = 0;  // multiples of ten seconds the clock has taken a point for
+    bool clock_on = false;
+    int64_t start = 0;
+    std::optional<int64_t> clock_label;
+    int32_t digits_1 = 1;
+    int32_t digits_2 = 1;
+    int32_t set_base = 14050;
+    int32_t next_example = 0;
+    int messages = 0;
+    std::string last_message;
+};
+
+class TSoakGame {
+public:
+    // Starts the game as the window does at start-up, with the radio groups at the given items.
+    TSoakGame(uint32_t game_seed, int item_1, int item_2);
+
+    // Plays one event; the first rule or invariant it breaks, described, or nothing.
+    std::optional<std::string> play(const TEvent& e);
+
+    const TGameState& state() const { return s_; }
+    int closing_messages() const { return window_.messages; }
+
+    // For testing the soak itself: a correct claim of the digit 7 wrongly earns a point more.
+    bool inject_fault = false;
+
+private:
+    void expect_reset();
+    void expect_new_task(int item_1, int item_2);
+    void expect_press(const TEvent& e);
+    void expect_tick();
+    void change_score(int64_t delta);
+    std::optional<std::string> check(const TGameState& before, bool was_reset, int task_redraws_before,
+                                     int answer_redraws_before) const;
+
+    TGameState s_;
+    TSoakWindow window_{s_};
+    TSeededRandom random_;
+    testing::TManualTime time_;
+    TGamePorts ports_{window_, random_, time_};
+    TExpected x_;
+};
+
+}  // namespace raz::soak
