@@ -96,13 +96,6 @@ int64_t random_step(TSoakRandom& random)
 
 }  // namespace
 
-int64_t TSoakRandom::between(int64_t lo, int64_t hi)
-{
-    const auto span = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) + 1;
-    const uint64_t x = engine_();
-    return static_cast<int64_t>(static_cast<uint64_t>(lo) + (span == 0 ? x : x % span));
-}
-
 TEvent random_event(TSoakRandom& random)
 {
     TEvent e;

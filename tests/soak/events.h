@@ -5,8 +5,9 @@
 #include "ports.h"
 #include "state.h"
 
+#include "soak_random.h"
+
 #include <cstdint>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -39,19 +40,6 @@ struct TEvent {
     std::string describe() const;
     // The press position in the panel on the given board.
     std::pair<int, int> press_position(const TGameState& s) const;
-};
-
-// The soak's own random numbers: a standard engine with a plain range reduction, so that a
-// seed gives the same events with every standard library.
-class TSoakRandom {
-public:
-    explicit TSoakRandom(uint64_t seed) : engine_(seed) {}
-    // An integer in lo..hi.
-    int64_t between(int64_t lo, int64_t hi);
-    bool chance(int percent) { return between(1, 100) <= percent; }
-
-private:
-    std::mt19937_64 engine_;
 };
 
 // A random event. Some presses are aimed at the cell of a row's digit, so that puzzles get

@@ -1,0 +1,265 @@
+// A monkey at the real window: a seeded random stream of real mouse, key and timer events,
+// headless. Every modal box (a closing message, an error box) is answered as it opens. After
+// every event the game state keeps its invariants and the labels show it; at the end Esc
+// must close the window.
+//
+//   monkey [--seed N] [--events E]
+
+#include "fzizode.h"
+#include "seeded_random.h"
+
+#include "game_fakes.h"
+#include "soak/soak_random.h"
+#include "state_invariants.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+using raz::soak::TSoakRandom;
+
+struct TOptions {
+    uint64_t seed = 1;
+    uint64_t events = 2'000;
+};
+
+bool parse(int argc, char* argv[], TOptions& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        uint64_t* into = nullptr;
+        if (std::strcmp(argv[i], "--seed") == 0)
+            into = &options.seed;
+        else if (std::strcmp(argv[i], "--events") == 0)
+            into = &options.events;
+        char* end = nullptr;
+        if (!into || i + 1 >= argc || (*into = std::strtoull(argv[++i], &end, 10), *end != '\0')) {
+            std::fprintf(stderr, "usage: monkey [--seed N] [--events E]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+Qt::KeyboardModifiers random_modifiers(TSoakRandom& random)
+{
+    if (random.chance(70))
+        return Qt::NoModifier;
+    constexpr Qt::KeyboardModifier kinds[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+    return kinds[random.between(0, 2)];
+}
+
+Qt::MouseButton random_button(TSoakRandom& random)
+{
+    const int64_t roll = random.between(1, 100);
+    return roll <= 60 ? Qt::LeftButton : roll <= 90 ? Qt::RightButton : Qt::MiddleButton;
+}
+
+class TMonkey {
+public:
+    TMonkey(uint64_t seed) : random_(seed), game_random_(static_cast<uint32_t>(seed)), window_(game_random_, time_)
+    {
+        window_.show();
+        window_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window_))
+            std::fprintf(stderr, "the window did not become active\n");
+        timer_ = window_.findChild<QTimer*>(QStringLiteral("Timer1"));
+        errors_ = window_.findChild<QLabel*>(QStringLiteral("l_fehler"));
+        points_ = window_.findChild<QLabel*>(QStringLiteral("l_punkte"));
+        // Modal boxes run an event loop of their own inside the event that opened them:
+        // this timer answers them from there.
+        answer_.setInterval(0);
+        QObject::connect(&answer_, &QTimer::timeout, [this] { answer_modal(); });
+        answer_.start();
+    }
+
+    // One random event; false with a description when an invariant broke.
+    bool step(std::string& what)
+    {
+        const raz::TGameState before = window_.game_state();
+        const bool may_restart = send_random_event();
+        const raz::TGameState& s = window_.game_state();
+        if (auto broken = raz::testing::broken_invariant(s, may_restart ? nullptr : &before, std::nullopt)) {
+            what = *broken;
+            return false;
+        }
+        if (errors_->text() != QStringLiteral("Fehler %1").arg(s.error_count)) {
+            what = "the error label reads \"" + errors_->text().toStdString() + "\"";
+            return false;
+        }
+        if (points_->text() != QStringLiteral("Punkte %1").arg(s.score)) {
+            what = "the score label reads \"" + points_->text().toStdString() + "\"";
+            return false;
+        }
+        return true;
+    }
+
+    // Esc, the last event: it must close the window.
+    bool close_with_esc()
+    {
+        window_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window_))
+            return false;
+        QTest::keyClick(focus(), Qt::Key_Escape);
+        return !window_.isVisible();
+    }
+
+    std::map<std::string, uint64_t> counts;
+
+private:
+    QWidget* focus() { return QApplication::focusWidget() ? QApplication::focusWidget() : &window_; }
+
+    QPoint random_point()
+    {
+        const int64_t where = random_.between(1, 100);
+        if (where <= 50)  // the answer panel, where the play is
+            return {static_cast<int>(random_.between(481, 1031)), static_cast<int>(random_.between(26, 499))};
+        if (where <= 70)  // the control strip: buttons and radio groups
+            return {static_cast<int>(random_.between(0, 480)), static_cast<int>(random_.between(500, 625))};
+        return {static_cast<int>(random_.between(0, 1031)), static_cast<int>(random_.between(0, 625))};
+    }
+
+    // Sends one event; true when it may have started a new board.
+    bool send_random_event()
+    {
+        // The headless platform does not give activation back after a box closes.
+        if (!window_.isActiveWindow())
+            window_.activateWindow();
+        QWindow* handle = window_.windowHandle();
+        const int64_t kind = random_.between(1, 100);
+        if (kind <= 15) {
+            // At the cell of a digit in its own row, so that puzzles get solved and their
+            // closing messages come up.
+            const int digit = static_cast<int>(random_.between(0, 9));
+            const int row = window_.game_state().symbol_of_digit[static_cast<std::size_t>(digit)] + 1;
+            const QPoint at(481 + 80 + 40 * digit + 20, 26 + 42 * row);
+            QTest::mouseClick(handle, random_.chance(85) ? Qt::LeftButton : random_button(random_), {}, at);
+            ++counts["clicks at a row's digit"];
+            return false;
+        }
+        if (kind <= 40) {
+            const QPoint at = random_point();
+            QTest::mouseClick(handle, random_button(random_), random_modifiers(random_), at);
+            ++counts["clicks"];
+            return at.y() >= 500;
+        }
+        if (kind <= 44) {
+            const QPoint at = random_point();
+            QTest::mouseDClick(handle, random_button(random_), random_modifiers(random_), at);
+            ++counts["double clicks"];
+            return at.y() >= 500;
+        }
+        if (kind <= 48) {
+            // A press and its release apart, with the pointer moved in between.
+            const Qt::MouseButton button = random_button(random_);
+            const QPoint at = random_point();
+            QTest::mousePress(handle, button, Qt::NoModifier, at);
+            QTest::mouseRelease(handle, button, Qt::NoModifier, random_point());
+            ++counts["presses and releases apart"];
+            return at.y() >= 500;
+        }
+        if (kind <= 75) {
+            // Enter starts a new task: rarer than the others, so that puzzles get played.
+            constexpr Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,  Qt::Key_Tab,  Qt::Key_Backtab,
+                                        Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down, Qt::Key_Space,
+                                        Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down, Qt::Key_Space};
+            const Qt::Key key = keys[random_.between(0, std::size(keys) - 1)];
+            Qt::KeyboardModifiers modifiers = random_modifiers(random_);
+            if (key == Qt::Key_Enter)
+                modifiers |= Qt::KeypadModifier;
+            QTest::keyClick(focus(), key, modifiers);
+            ++counts["keys"];
+            return true;
+        }
+        if (kind <= 97) {
+            tick(random_.chance(90) ? random_.between(850, 950) : random_.between(0, 60'000));
+            ++counts["clock ticks"];
+            return false;
+        }
+        QTest::qWait(static_cast<int>(random_.between(0, 20)));  // let the real timers run
+        ++counts["pauses"];
+        return false;
+    }
+
+    // A tick of Timer1, as its own would come, after time has moved on. A stopped clock does
+    // not tick.
+    void tick(int64_t step_ms)
+    {
+        time_.ms += step_ms;
+        if (!timer_->isActive())
+            return;
+        QTimerEvent tick(timer_->timerId());
+        QCoreApplication::sendEvent(timer_, &tick);
+    }
+
+    void answer_modal()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        // The clock goes on behind a closing message.
+        if (random_.chance(30))
+            tick(random_.between(850, 15'000));
+        const int64_t how = random_.between(1, 3);
+        if (how == 1)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (how == 2)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->done(0);
+        ++counts["boxes answered"];
+    }
+
+    TSoakRandom random_;
+    raz::TSeededRandom game_random_;
+    raz::testing::TManualTime time_;
+    Tfzizode window_;
+    QTimer* timer_ = nullptr;
+    QLabel* errors_ = nullptr;
+    QLabel* points_ = nullptr;
+    QTimer answer_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    TOptions options;
+    if (!parse(argc, argv, options))
+        return 2;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    TMonkey monkey(options.seed);
+    for (uint64_t n = 0; n < options.events; ++n) {
+        std::string what;
+        if (!monkey.step(what)) {
+            std::printf("VIOLATION at event %llu of seed %llu: %s\n", static_cast<unsigned long long>(n),
+                        static_cast<unsigned long long>(options.seed), what.c_str());
+            return 1;
+        }
+    }
+    if (!monkey.close_with_esc()) {
+        std::printf("Esc did not close the window\n");
+        return 1;
+    }
+    std::printf("%llu events from seed %llu, violations: none; Esc closed the window\n",
+                static_cast<unsigned long long>(options.events), static_cast<unsigned long long>(options.seed));
+    for (const auto& [kind, count] : monkey.counts)
+        std::printf("  %s: %llu\n", kind.c_str(), static_cast<unsigned long long>(count));
+    return 0;
+}
