@@ -21,9 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include <exception>
 #include <initializer_list>
@@ -91,10 +89,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        QMessageBox::showEvent(event);
-        if (const QScreen* shown_on = screen())
-            move(shown_on->availableGeometry().center() - rect().center());
+        QMessageBox::showEvent(event);  // which gives the box its size
+        centring_->centre();
     }
+
+private:
+    TWindowCentring* centring_ = new TWindowCentring(this, TWindowCentring::TWhen::asked);
 };
 
 std::optional<raz::TMouseButton> game_button(Qt::MouseButton button)
@@ -140,6 +140,7 @@ void Tfzizode::apply_design()
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(1032, 626);
     setWindowIcon(raz::program_icon());
+    new TWindowCentring(this, TWindowCentring::TWhen::first_shown);
     setFont(raz::verdana(12));
 
     for (QWidget* white : std::initializer_list<QWidget*>{ui_->Panel5, ui_->Panel3, ui_->Panel6})
@@ -197,35 +198,6 @@ void Tfzizode::connect_events()
     connect(ui_->PaintBox2, &TPaintBox::paint_requested, this, &Tfzizode::PaintBox2Paint);
     connect(ui_->PaintBox2, &TPaintBox::mouse_down, this, &Tfzizode::PaintBox2MouseDown);
     connect(Timer1, &QTimer::timeout, this, &Tfzizode::Timer1Timer);
-}
-
-void Tfzizode::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        centre_on_screen();
-    }
-}
-
-void Tfzizode::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    // A window manager tells the frame's size only once it has framed the window, after the
-    // first placement: centre once more with the frame it really has.
-    if (placed_ && !frame_known_ && windowHandle() && windowHandle()->frameMargins() != centred_with_) {
-        frame_known_ = true;
-        centre_on_screen();
-    }
-}
-
-void Tfzizode::centre_on_screen()
-{
-    const QScreen* shown_on = screen();
-    if (!shown_on)
-        return;
-    centred_with_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    move(centred_frame_position(shown_on->availableGeometry(), size(), centred_with_));
 }
 
 // --- event handlers --------------------------------------------------------------------

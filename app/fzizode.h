@@ -5,7 +5,6 @@
 #include "ports.h"
 #include "state.h"
 
-#include <QMargins>
 #include <QWidget>
 
 #include <memory>
@@ -43,14 +42,8 @@ public:
     int operand_item(raz::TOperandGroup group) const override;
     void set_operand_item(raz::TOperandGroup group, int index) override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-
 private:
     void apply_design();
-    // Puts the whole window, frame included, in the middle of the screen's available area.
-    void centre_on_screen();
     void create_menu();
     void connect_events();
 
@@ -91,7 +84,4 @@ private:
     QString task_panel_error_;
     QString answer_panel_error_;
     bool error_pending_ = false;
-    bool placed_ = false;
-    bool frame_known_ = false;
-    QMargins centred_with_;
 };
