@@ -61,4 +61,9 @@ QString icon_resource()
     return QStringLiteral(":/icon/MAINICON.svg");
 }
 
+QString small_icon_resource()
+{
+    return QStringLiteral(":/icon/MAINICON-small.svg");
+}
+
 }  // namespace raz

@@ -25,7 +25,11 @@ std::optional<int> picture_size(int id);
 // The resource path of a picture's SVG file; meaningful for ids in the table only.
 QString picture_resource(int id);
 
-// The resource path of the program icon.
+// The resource path of the program icon: the large design, drawn on a 64-pixel grid.
 QString icon_resource();
+
+// The resource path of the program icon's small design, drawn pixel by pixel on a 16-pixel
+// grid for the sizes at which the large design's outline would blur into its facets.
+QString small_icon_resource();
 
 }  // namespace raz

@@ -1,8 +1,14 @@
 #include "picture_renderer.h"
 #include "picture_sets.h"
 #include "picture_table.h"
+#include "program_icon.h"
 
 #include "image_checks.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +119,139 @@ TEST(Pictures, TheTenPicturesOfEachSetDiffer)
                     << base + i << " and " << base + j;
             }
         }
+    }
+}
+
+TEST(Pictures, EverySvgBeginsWithItsFullSizeBackground)
+{
+    for (const TPictureEntry& e : picture_table()) {
+        QFile file(picture_resource(e.id));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << e.id;
+        QXmlStreamReader xml(&file);
+        // The first element inside <svg> that draws anything.
+        QString first;
+        QXmlStreamAttributes attributes;
+        int depth = 0;
+        while (first.isEmpty() && xml.readNextStartElement()) {
+            if (++depth == 1)
+                continue;  // <svg> itself
+            if (xml.name() == u"title" || xml.name() == u"desc") {
+                xml.skipCurrentElement();
+                continue;
+            }
+            first = xml.name().toString();
+            attributes = xml.attributes();
+        }
+        EXPECT_EQ(first, "rect") << e.id;
+        const QString size = QString::number(e.size);
+        EXPECT_EQ(attributes.value("x").toString(), "0") << e.id;
+        EXPECT_EQ(attributes.value("y").toString(), "0") << e.id;
+        EXPECT_EQ(attributes.value("width").toString(), size) << e.id;
+        EXPECT_EQ(attributes.value("height").toString(), size) << e.id;
+    }
+}
+
+// Pictures with curves or diagonals, whose edges a renderer at twice the resolution draws
+// differently from any enlargement of the ratio-1 rendering.
+TEST(Pictures, AtPixelRatioTwoTheyAreRenderedAtFullResolution)
+{
+    const struct {
+        int id;
+        const char* what;
+    } cases[] = {
+        {kDigitPictureBase + 8, "digit on its disc"},
+        {kHelpPicture, "help sign"},
+        {14055, "illustration: sandwich"},
+        {14073, "illustration: mouse"},
+        {14060, "Symbole: disc"},
+        {14064, "Symbole: quarters"},
+    };
+    TPictureRenderer pictures;
+    for (const auto& c : cases) {
+        const QImage& sharp = pictures.picture(c.id, 2.0);
+        const QImage& single = pictures.picture(c.id, 1.0);
+        const QSize doubled = single.size() * 2;
+        ASSERT_EQ(sharp.size(), doubled) << c.what;
+        EXPECT_FALSE(testing::same_pixels(sharp, single.scaled(doubled, Qt::IgnoreAspectRatio, Qt::FastTransformation)))
+            << c.what << " (" << c.id << ") is its ratio-1 rendering with every pixel doubled";
+        EXPECT_FALSE(testing::same_pixels(sharp, single.scaled(doubled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
+            << c.what << " (" << c.id << ") is its ratio-1 rendering smoothly enlarged";
+    }
+}
+
+// One SVG of the icon rendered straight to a transparent image, as a reference.
+QImage render_icon_design(const QString& resource, int size)
+{
+    QSvgRenderer svg(resource);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    return image;
+}
+
+std::set<QRgb> opaque_colours(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 255)
+                colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours;
+}
+
+TEST(ProgramIcon, EverySizeIsTheStarAtExactlyThatSize)
+{
+    for (const int size : kIconSizes) {
+        const QImage icon = render_program_icon(size);
+        ASSERT_FALSE(icon.isNull()) << size;
+        EXPECT_EQ(icon.size(), QSize(size, size));
+        EXPECT_TRUE(icon.hasAlphaChannel()) << size;
+        // Transparent around the star: the corners and the gap between its two lower points.
+        const int last = size - 1;
+        for (const QPoint p : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last), QPoint(size / 2, last)})
+            EXPECT_EQ(qAlpha(icon.pixel(p)), 0) << size << " at " << p.x() << ", " << p.y();
+        // Opaque inside its upper point, and drawn in an outline and facets of several tones.
+        EXPECT_EQ(qAlpha(icon.pixel(size * 47 / 100, size * 3 / 10)), 255) << size;
+        EXPECT_GE(opaque_colours(icon).size(), 4u) << size;
+    }
+}
+
+TEST(ProgramIcon, SmallSizesAreCrispPixelsOfTheSmallDesign)
+{
+    const QImage small = render_icon_design(small_icon_resource(), 16);
+    const QImage icon16 = render_program_icon(16);
+    EXPECT_TRUE(testing::same_pixels(icon16, small));
+    EXPECT_FALSE(testing::same_pixels(icon16, render_icon_design(icon_resource(), 16)));
+
+    const std::set<QRgb> palette = opaque_colours(small);
+    for (const int size : kIconSizes) {
+        if (size > kSmallIconMaxSize)
+            continue;
+        // Every pixel is either clear or one of the small design's colours: no blurred edges.
+        const QImage icon = render_program_icon(size).convertToFormat(QImage::Format_ARGB32);
+        int blurred = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = icon.pixel(x, y);
+                if (qAlpha(pixel) != 0 && !palette.contains(pixel))
+                    ++blurred;
+            }
+        }
+        EXPECT_EQ(blurred, 0) << size;
+        EXPECT_EQ(opaque_colours(icon), palette) << size;
+    }
+}
+
+TEST(ProgramIcon, LargerSizesComeFromTheLargeDesign)
+{
+    for (const int size : kIconSizes) {
+        if (size <= kSmallIconMaxSize)
+            continue;
+        EXPECT_TRUE(testing::same_pixels(render_program_icon(size), render_icon_design(icon_resource(), size))) << size;
     }
 }
 

@@ -1,13 +1,16 @@
-// Renders all built-in pictures and the icon, each with its id, at 1× and 4×, into one PNG.
+// Renders all built-in pictures and both designs of the icon, each with its id, at 1× and 4×,
+// into one PNG, followed by the program icon at each of its sizes.
 //   contact_sheet OUT.png              every picture of the program
 //   contact_sheet OUT.png A.svg B.svg  the given files (for work on new artwork)
 
 #include "picture_renderer.h"
 #include "picture_table.h"
+#include "program_icon.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <cstdio>
 #include <vector>
@@ -26,6 +29,7 @@ std::vector<TSheetItem> built_in_items()
     for (const raz::TPictureEntry& e : raz::picture_table())
         items.push_back({QString::number(e.id), raz::picture_resource(e.id), e.size});
     items.push_back({QStringLiteral("MAINICON"), raz::icon_resource(), 64});
+    items.push_back({QStringLiteral("MAINICON-small"), raz::small_icon_resource(), 16});
     return items;
 }
 
@@ -33,9 +37,12 @@ std::vector<TSheetItem> file_items(const QStringList& paths)
 {
     std::vector<TSheetItem> items;
     for (const QString& path : paths) {
-        // The size comes from the id in the file name where there is one, else 64.
+        // The size comes from the id in the file name where there is one, else from the SVG's
+        // own width, else 64.
         const int id = QFileInfo(path).baseName().toInt();
-        items.push_back({QFileInfo(path).baseName(), path, raz::picture_size(id).value_or(64)});
+        const int own_width = QSvgRenderer(path).defaultSize().width();
+        const int size = raz::picture_size(id).value_or(own_width > 0 && own_width <= 64 ? own_width : 64);
+        items.push_back({QFileInfo(path).baseName(), path, size});
     }
     return items;
 }
@@ -51,7 +58,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: contact_sheet OUT.png [FILE.svg ...]\n");
         return 2;
     }
-    const std::vector<TSheetItem> items = args.size() > 1 ? file_items(args.mid(1)) : built_in_items();
+    const bool built_in = args.size() == 1;
+    const std::vector<TSheetItem> items = built_in ? built_in_items() : file_items(args.mid(1));
 
     // Each cell: the picture at 1× and at 4× side by side, the label below.
     constexpr int kScale = 4;
@@ -59,8 +67,11 @@ int main(int argc, char* argv[])
     constexpr int kCellHeight = 64 * kScale + 28;
     constexpr int kColumns = 5;
     const int rows = (static_cast<int>(items.size()) + kColumns - 1) / kColumns;
+    // Below the pictures of the program: its icon as the window and the desktop get it.
+    constexpr int kLargestIcon = 256;
+    const int icon_band = built_in ? kLargestIcon + 28 : 0;
 
-    QImage sheet(kColumns * kCellWidth, rows * kCellHeight, QImage::Format_RGB32);
+    QImage sheet(kColumns * kCellWidth, rows * kCellHeight + icon_band, QImage::Format_RGB32);
     sheet.fill(QColor(200, 200, 200));
     QPainter painter(&sheet);
     int failures = 0;
@@ -78,8 +89,35 @@ int main(int argc, char* argv[])
             painter.fillRect(x, y, item.size, item.size, Qt::red);
             std::fprintf(stderr, "%s\n", e.what());
         }
+        // The label under the 1× picture, or under the 4× one where it would run into that.
+        const bool long_label = painter.fontMetrics().horizontalAdvance(item.label) > 72;
         painter.setPen(Qt::black);
-        painter.drawText(x, y + item.size + 16, item.label);
+        painter.drawText(x, y + item.size * (long_label ? kScale : 1) + 16, item.label);
+    }
+    if (built_in) {
+        // Each size on the grey of the sheet, which shows through where the icon is
+        // transparent; then the small sizes enlarged, so that their pixels can be judged.
+        int x = 8;
+        const int y = rows * kCellHeight + 4;
+        for (const int size : raz::kIconSizes) {
+            const QImage icon = raz::render_program_icon(size);
+            if (icon.isNull()) {
+                ++failures;
+                std::fprintf(stderr, "the icon at %d px does not render\n", size);
+                continue;
+            }
+            painter.drawImage(x, y, icon);
+            painter.drawText(x, y + kLargestIcon + 16, QString::number(size));
+            x += size + 16;
+        }
+        for (const int size : raz::kIconSizes) {
+            if (size > raz::kSmallIconMaxSize)
+                continue;
+            const QImage icon = raz::render_program_icon(size);
+            painter.drawImage(QRect(x, y, size * kScale, size * kScale), icon);
+            painter.drawText(x, y + kLargestIcon + 16, QStringLiteral("%1 (4×)").arg(size));
+            x += size * kScale + 16;
+        }
     }
     painter.end();
     if (!sheet.save(args.first())) {
