@@ -2,22 +2,26 @@
 
 #include "ui_fzizode.h"
 
+#include "accessible_names.h"
 #include "clock.h"
 #include "examples.h"
 #include "fonts.h"
+#include "game_button.h"
 #include "new_task.h"
+#include "panel_descriptions.h"
 #include "panel_geometry.h"
 #include "panels.h"
 #include "picks.h"
 #include "picture_sets.h"
 #include "program_icon.h"
+#include "screen_centred_message_box.h"
 #include "status_text.h"
+#include "time_separator.h"
 #include "window_placement.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -32,21 +36,6 @@ namespace {
 
 const QColor kLightGrey(240, 240, 240);
 const QColor kNavy(0, 0, 128);
-
-// The character after the hours in the user's time format; ":" where there is none.
-QString time_separator()
-{
-    const QString format = QLocale().timeFormat(QLocale::ShortFormat);
-    const auto is_hour = [](QChar c) { return c == u'h' || c == u'H'; };
-    qsizetype i = 0;
-    while (i < format.size() && !is_hour(format.at(i)))
-        ++i;
-    while (i < format.size() && is_hour(format.at(i)))
-        ++i;
-    if (i < format.size() && !format.at(i).isLetterOrNumber() && !format.at(i).isSpace())
-        return QString(format.at(i));
-    return QStringLiteral(":");
-}
 
 void set_background(QWidget* widget, const QColor& colour)
 {
@@ -81,36 +70,6 @@ QButtonGroup* radio_items(QGroupBox* box)
     return group;
 }
 
-// The closing message stands in the middle of the screen, wherever the window was moved.
-class TScreenCentredMessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QMessageBox::showEvent(event);  // which gives the box its size
-        centring_->centre();
-    }
-
-private:
-    TWindowCentring* centring_ = new TWindowCentring(this, TWindowCentring::TWhen::asked);
-};
-
-std::optional<raz::TMouseButton> game_button(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return raz::TMouseButton::left;
-    case Qt::RightButton:
-        return raz::TMouseButton::right;
-    case Qt::MiddleButton:
-        return raz::TMouseButton::middle;
-    default:
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* parent)
@@ -127,9 +86,13 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* 
     Timer1->setInterval(900);
 
     apply_design();
+    name_controls(*ui_);
     create_menu();
     connect_events();
     FormCreate();
+    // The focus starts where it did before the answer panel joined the tab order: the panel,
+    // first of them by creation, would otherwise take it and show its cursor from the start.
+    ui_->b_neueaufgabe->setFocus();
 }
 
 Tfzizode::~Tfzizode() = default;
@@ -197,6 +160,8 @@ void Tfzizode::connect_events()
     connect(ui_->PaintBox1, &TPaintBox::paint_requested, this, &Tfzizode::PaintBox1Paint);
     connect(ui_->PaintBox2, &TPaintBox::paint_requested, this, &Tfzizode::PaintBox2Paint);
     connect(ui_->PaintBox2, &TPaintBox::mouse_down, this, &Tfzizode::PaintBox2MouseDown);
+    connect(ui_->PaintBox2, &TAnswerPanel::pick, this, &Tfzizode::PaintBox2KeyDown);
+    connect(ui_->PaintBox2, &TAnswerPanel::cursor_moved, this, &Tfzizode::describe_answer_panel);
     connect(Timer1, &QTimer::timeout, this, &Tfzizode::Timer1Timer);
 }
 
@@ -219,6 +184,7 @@ void Tfzizode::D1Click()
 
 void Tfzizode::PaintBox1Paint()
 {
+    describe_panel(ui_->PaintBox1, raz::task_panel_description(state_));
     try {
         ui_->PaintBox1->show_frame(raz::compose_task_panel(state_, pictures_, ui_->PaintBox1->devicePixelRatioF(),
                                                            palette().color(QPalette::WindowText)));
@@ -230,6 +196,7 @@ void Tfzizode::PaintBox1Paint()
 
 void Tfzizode::PaintBox2Paint()
 {
+    describe_answer_panel();
     try {
         ui_->PaintBox2->show_frame(
             raz::compose_answer_panel(state_, pictures_, ui_->PaintBox2->devicePixelRatioF()));
@@ -243,11 +210,25 @@ void Tfzizode::PaintBox2Paint()
 
 void Tfzizode::PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
-    const std::optional<raz::TMouseButton> pressed = game_button(button);
-    if (!pressed)
-        return;
-    const raz::TGridCell at = raz::press_to_cell(x, y);
-    run_handler([&] { raz::apply_pick(state_, *this, *pressed, at.row, at.column); });
+    press_cell(button, raz::press_to_cell(x, y));
+}
+
+void Tfzizode::PaintBox2KeyDown(Qt::MouseButton button, int row, int column)
+{
+    // The key stands for this press on the cell: the same pick as the mouse's.
+    press_cell(button, {row, column});
+}
+
+void Tfzizode::press_cell(Qt::MouseButton button, raz::TGridCell at)
+{
+    if (const std::optional<raz::TMouseButton> pressed = game_button(button))
+        run_handler([&] { raz::apply_pick(state_, *this, *pressed, at.row, at.column); });
+}
+
+void Tfzizode::describe_answer_panel()
+{
+    const raz::TGridCell at = ui_->PaintBox2->cursor();
+    describe_panel(ui_->PaintBox2, raz::answer_panel_description(state_, at.row, at.column));
 }
 
 void Tfzizode::Timer1Timer()
@@ -313,6 +294,7 @@ void Tfzizode::write_score_label(int32_t score)
 void Tfzizode::write_clock_label(int64_t elapsed_ms)
 {
     write_label(ui_->l_zeit, QString::fromStdString(raz::clock_text(elapsed_ms, time_separator_.toStdString())));
+    name_clock(ui_->l_zeit);
 }
 
 void Tfzizode::redraw_task_panel()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "answer_panel.h"
 #include "paint_box.h"
+#include "panel_geometry.h"
 #include "picture_renderer.h"
 #include "ports.h"
 #include "state.h"
@@ -54,6 +56,7 @@ private:
     void PaintBox1Paint();
     void PaintBox2Paint();
     void PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void PaintBox2KeyDown(Qt::MouseButton button, int row, int column);
     void Timer1Timer();
     void r_zeichensatzClick();
     void SpeedButton1Click();
@@ -66,6 +69,10 @@ private:
     void report_paint_error(QString& reported, const QString& text);
     void show_error(const QString& text);
     QButtonGroup* operand_group(raz::TOperandGroup group) const;
+    // A press on the answer grid, by mouse or by key, goes to the pick rules.
+    void press_cell(Qt::MouseButton button, raz::TGridCell at);
+    // What a screen reader says of the answer panel: the row under the keyboard cursor.
+    void describe_answer_panel();
 
     std::unique_ptr<Ui::Tfzizode> ui_;
     QButtonGroup* r_1operator_items_ = nullptr;

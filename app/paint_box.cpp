@@ -26,7 +26,7 @@ void TPaintBox::paintEvent(QPaintEvent*)
     if (frame_.isNull())
         painter.fillRect(rect(), Qt::white);
     else
-        painter.drawImage(QPoint(0, 0), frame_);
+        painter.drawImage(QPoint(0, 0), shown(frame_));
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event)

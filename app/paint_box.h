@@ -21,6 +21,8 @@ signals:
     void mouse_down(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
 
 protected:
+    // What a paint puts on the screen for the composed frame; the frame itself by default.
+    virtual QImage shown(const QImage& frame) const { return frame; }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

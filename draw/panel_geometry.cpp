@@ -38,6 +38,27 @@ std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operan
     return glyphs;
 }
 
+TShownDigits shown_digits(const TEquation& e, int operand_digits_1, int operand_digits_2, int32_t max_result)
+{
+    TShownDigits shown;
+    shown.a = operand_digits_1 > 1 && e.a > 9 ? std::vector{e.a / 10, e.a % 10} : std::vector{e.a % 10};
+    shown.b = operand_digits_2 > 1 && e.b > 9 ? std::vector{e.b / 10, e.b % 10} : std::vector{e.b % 10};
+    if (max_result < 10) {
+        shown.c = {e.c};
+    } else if (max_result < 100) {
+        if (e.c > 9)
+            shown.c.push_back(e.c / 10);
+        shown.c.push_back(e.c % 10);
+    } else if (max_result < 1000) {
+        if (e.c > 99)
+            shown.c.push_back(e.c / 100);
+        if (e.c > 9)
+            shown.c.push_back((e.c / 10) % 10);
+        shown.c.push_back(e.c % 10);
+    }
+    return shown;
+}
+
 QPoint answer_symbol_pos(int row)
 {
     return {20, 42 * row - 16};
@@ -46,6 +67,17 @@ QPoint answer_symbol_pos(int row)
 QPoint answer_button_pos(int row, int column)
 {
     return {80 + 40 * column, 42 * row - 20};
+}
+
+QRect answer_cell(int row, int column)
+{
+    return {answer_button_pos(row, column), QSize(40, 40)};
+}
+
+QRect cursor_frame(int row, int column)
+{
+    return answer_cell(row, column).adjusted(-kCursorFrameWidth, -kCursorFrameWidth, kCursorFrameWidth,
+                                             kCursorFrameWidth);
 }
 
 TGridCell press_to_cell(int x, int y)

@@ -3,6 +3,7 @@
 #include "state.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <vector>
@@ -30,9 +31,23 @@ struct TTaskGlyph {
 std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operand_digits_1, int operand_digits_2,
                                         int32_t max_result);
 
+// The digits that equation_glyphs draws of a, b and c, each number most significant first.
+struct TShownDigits {
+    std::vector<int> a, b, c;
+};
+TShownDigits shown_digits(const TEquation& e, int operand_digits_1, int operand_digits_2, int32_t max_result);
+
 // Answer panel: top-left corners of the row's symbol and of its buttons (column 10 is help).
 QPoint answer_symbol_pos(int row);
 QPoint answer_button_pos(int row, int column);
+
+// The 40 × 40 button place of a cell, shown or not.
+QRect answer_cell(int row, int column);
+
+// The keyboard cursor: a frame this wide just outside a cell. Buttons touch and rows leave
+// a 2 px gap, so it covers the gaps and the touching edges of the neighbours, never the cell.
+inline constexpr int kCursorFrameWidth = 2;
+QRect cursor_frame(int row, int column);
 
 // The grid cell of a press at (x, y) in the answer panel; any integers, since a press can
 // come from outside the panel while the left button is held. Division truncates toward

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace raz {
 namespace {
 
@@ -73,6 +75,31 @@ QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qre
             draw_picture(canvas, at.x(), at.y(), kHelpPicture, pictures);
         }
     }
+    return image;
+}
+
+QImage with_cell_cursor(const QImage& panel, int row, int column)
+{
+    QImage image = panel.copy();
+    const qreal dpr = panel.devicePixelRatio();
+    const auto device = [dpr](int logical) { return qRound(logical * dpr); };
+    const QRect cell = answer_cell(row, column);
+    const QRect inner(QPoint(device(cell.left()), device(cell.top())),
+                      QPoint(device(cell.left() + cell.width()) - 1, device(cell.top() + cell.height()) - 1));
+    const int band = std::max(1, qRound(kCursorFrameWidth * dpr));
+    const QRect outer = inner.adjusted(-band, -band, band, band);
+
+    // Painted in device pixels: the image's pixel ratio would scale the bands otherwise.
+    image.setDevicePixelRatio(1.0);
+    {
+        QPainter canvas(&image);
+        const QColor colour = QColor::fromRgb(kCursorColour);
+        canvas.fillRect(QRect(outer.left(), outer.top(), outer.width(), band), colour);
+        canvas.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), band), colour);
+        canvas.fillRect(QRect(outer.left(), inner.top(), band, inner.height()), colour);
+        canvas.fillRect(QRect(inner.right() + 1, inner.top(), band, inner.height()), colour);
+    }
+    image.setDevicePixelRatio(dpr);
     return image;
 }
 

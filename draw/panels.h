@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRgb>
 
 namespace raz {
 
@@ -16,5 +17,13 @@ QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal
 // The answer panel: per row the symbol, the digit buttons still shown and the help button.
 // Throws TPictureError.
 QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr);
+
+// The colour of the keyboard cursor: navy.
+inline constexpr QRgb kCursorColour = qRgb(0, 0, 128);
+
+// A copy of a composed answer panel with the keyboard cursor's frame around cell (row, column).
+// The frame is snapped to whole device pixels, so that it stays sharp at any pixel ratio, and
+// leaves the pixels of the cell itself as they are.
+QImage with_cell_cursor(const QImage& panel, int row, int column);
 
 }  // namespace raz

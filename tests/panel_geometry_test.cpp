@@ -129,6 +129,38 @@ TEST(AnswerGeometry, SymbolsButtonsAndHelp)
     EXPECT_EQ(answer_button_pos(10, 10), QPoint(480, 400));
 }
 
+TEST(AnswerGeometry, EachCellIsWhereItsPressesLand)
+{
+    for (int row = 1; row <= kRowCount; ++row) {
+        for (int column = 0; column <= kHelpColumn; ++column) {
+            const QRect cell = answer_cell(row, column);
+            EXPECT_EQ(cell.topLeft(), answer_button_pos(row, column));
+            EXPECT_EQ(cell.size(), QSize(40, 40));
+            for (const QPoint corner : {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
+                EXPECT_EQ(press_to_cell(corner.x(), corner.y()), (TGridCell{row, column})) << row << ", " << column;
+        }
+    }
+}
+
+TEST(AnswerGeometry, TheCursorFramesACellWithinThePanelAndClearOfTheSymbols)
+{
+    const QRect panel(QPoint(0, 0), kAnswerPanelSize);
+    for (int row = 1; row <= kRowCount; ++row) {
+        for (int column = 0; column <= kHelpColumn; ++column) {
+            SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(column));
+            const QRect frame = cursor_frame(row, column);
+            EXPECT_EQ(frame, answer_cell(row, column).adjusted(-2, -2, 2, 2));
+            EXPECT_TRUE(panel.contains(frame));
+            EXPECT_GT(frame.left(), answer_symbol_pos(row).x() + 31) << "the row's symbol stays clear";
+            if (row > 1) {
+                EXPECT_FALSE(frame.intersects(answer_cell(row - 2, column))) << "only the gap to the row above";
+            }
+        }
+    }
+    EXPECT_EQ(cursor_frame(1, 0), QRect(78, 20, 44, 44));
+    EXPECT_EQ(cursor_frame(10, 10), QRect(478, 398, 44, 44));
+}
+
 TEST(PressToCell, ColumnsAtTheBandEdges)
 {
     const struct {

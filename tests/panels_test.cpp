@@ -1,5 +1,6 @@
 #include "panels.h"
 
+#include "panel_geometry.h"
 #include "picture_table.h"
 
 #include "example_puzzles.h"
@@ -188,6 +189,76 @@ TEST_F(Panels, PanelsAreComposedAtTheScreensPixelRatio)
     EXPECT_TRUE(shows_symbol(panel, 40, 26, 2, s));
     const QImage answer = compose_answer_panel(s, pictures, 2.0);
     EXPECT_TRUE(shows_picture(answer, 480, 22, kHelpPicture));
+}
+
+// Pixels where two images of one size differ, in device pixels.
+std::vector<QPoint> differing_pixels(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    std::vector<QPoint> differ;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            if (x.pixel(col, row) != y.pixel(col, row))
+                differ.emplace_back(col, row);
+        }
+    }
+    return differ;
+}
+
+TEST_F(Panels, TheCursorIsATwoPixelNavyFrameJustOutsideTheCell)
+{
+    const TGameState s = board(kExample0, 1, 1, 15);
+    const QImage panel = compose_answer_panel(s, pictures, 1.0);
+    for (const auto& [row, column] : {std::pair{1, 0}, std::pair{4, 7}, std::pair{10, 10}}) {
+        SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(column));
+        const QImage with_cursor = with_cell_cursor(panel, row, column);
+        ASSERT_EQ(with_cursor.size(), panel.size());
+        const QRect frame = cursor_frame(row, column);
+        const QRect cell = answer_cell(row, column);
+        for (int y = 0; y < panel.height(); ++y) {
+            for (int x = 0; x < panel.width(); ++x) {
+                const bool band = frame.contains(x, y) && !cell.contains(x, y);
+                const QRgb expected = band ? kCursorColour : panel.pixel(x, y);
+                ASSERT_EQ(with_cursor.pixel(x, y), expected) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(Panels, TheCursorStaysSharpAndOffTheCellAtEveryPixelRatio)
+{
+    const TGameState s = board(kExample0, 1, 1, 15);
+    for (qreal dpr : {1.25, 1.5, 1.75, 2.0, 3.0}) {
+        SCOPED_TRACE("pixel ratio " + std::to_string(dpr));
+        const QImage panel = compose_answer_panel(s, pictures, dpr);
+        const QImage with_cursor = with_cell_cursor(panel, 5, 3);
+        EXPECT_EQ(with_cursor.devicePixelRatio(), dpr);
+        const QRectF frame(QRectF(cursor_frame(5, 3)).topLeft() * dpr, QRectF(cursor_frame(5, 3)).size() * dpr);
+        const QRectF cell(QRectF(answer_cell(5, 3)).topLeft() * dpr, QRectF(answer_cell(5, 3)).size() * dpr);
+        for (const QPoint p : differing_pixels(panel, with_cursor)) {
+            // Only pure navy, no blended edge, within a pixel of the frame and outside the cell.
+            ASSERT_EQ(with_cursor.pixel(p), kCursorColour) << p.x() << ", " << p.y();
+            ASSERT_TRUE(frame.adjusted(-1, -1, 1, 1).contains(QPointF(p) + QPointF(0.5, 0.5))) << p.x() << ", " << p.y();
+            ASSERT_FALSE(cell.adjusted(1, 1, -1, -1).contains(QPointF(p) + QPointF(0.5, 0.5))) << p.x() << ", " << p.y();
+        }
+        // All four sides equally thick: about two logical pixels.
+        const int expected = qRound(2 * dpr);
+        const QPoint centre = cell.center().toPoint();
+        const auto thickness = [&](QPoint step) {
+            QPoint p = centre;
+            while (with_cursor.valid(p) && with_cursor.pixel(p) != kCursorColour)
+                p += step;
+            int n = 0;
+            for (; with_cursor.valid(p) && with_cursor.pixel(p) == kCursorColour; p += step)
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(thickness({1, 0}), expected) << "right";
+        EXPECT_EQ(thickness({-1, 0}), expected) << "left";
+        EXPECT_EQ(thickness({0, 1}), expected) << "bottom";
+        EXPECT_EQ(thickness({0, -1}), expected) << "top";
+    }
 }
 
 TEST_F(Panels, AMissingPictureEndsTheComposing)

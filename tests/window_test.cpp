@@ -140,15 +140,21 @@ TEST_F(Window, EscClosesTheWindowFromEveryControl)
     }
 }
 
-TEST_F(Window, TabMovesThroughTheControlsInDesignOrder)
+TEST_F(Window, TabMovesThroughTheControlsInDesignOrderAndShiftTabBack)
 {
-    // The hidden example list is skipped; a radio group is one stop, at its selected item.
-    const char* order[] = {"r_1operator_item0", "r_2operator_item0",   "beschreibung",     "r_zeichensatz_item0",
-                           "b_neueaufgabe",     "b_beispiele",         "r_1operator_item0"};
+    // The hidden example list is skipped; a radio group is one stop, at its selected item;
+    // the answer panel comes last.
+    const char* order[] = {"r_1operator_item0", "r_2operator_item0", "beschreibung", "r_zeichensatz_item0",
+                           "b_neueaufgabe",     "b_beispiele",       "PaintBox2",    "r_1operator_item0"};
     child<QWidget>(order[0])->setFocus();
     for (const char* name : order) {
         EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    child<QWidget>(order[0])->setFocus();
+    for (auto name = std::rbegin(order); name != std::rend(order); ++name) {
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), *name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     }
 }
 

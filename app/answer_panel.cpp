@@ -1,0 +1,49 @@
+#include "answer_panel.h"
+
+#include "answer_keys.h"
+#include "panels.h"
+
+#include <QKeyEvent>
+
+TAnswerPanel::TAnswerPanel(QWidget* parent) : TPaintBox(parent)
+{
+    // A mouse player never sees the cursor: a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QImage TAnswerPanel::shown(const QImage& frame) const
+{
+    return hasFocus() ? raz::with_cell_cursor(frame, cursor_.row, cursor_.column) : frame;
+}
+
+void TAnswerPanel::keyPressEvent(QKeyEvent* event)
+{
+    const TAnswerKey action = answer_key(event->key(), event->modifiers(), cursor_);
+    switch (action.kind) {
+    case TAnswerKey::TKind::none:
+        TPaintBox::keyPressEvent(event);
+        return;
+    case TAnswerKey::TKind::move:
+        if (action.cell != cursor_) {
+            cursor_ = action.cell;
+            update();
+            emit cursor_moved(cursor_.row, cursor_.column);
+        }
+        return;
+    case TAnswerKey::TKind::press:
+        emit pick(action.button, action.cell.row, action.cell.column);
+        return;
+    }
+}
+
+void TAnswerPanel::focusInEvent(QFocusEvent* event)
+{
+    TPaintBox::focusInEvent(event);
+    update();
+}
+
+void TAnswerPanel::focusOutEvent(QFocusEvent* event)
+{
+    TPaintBox::focusOutEvent(event);
+    update();
+}

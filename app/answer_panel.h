@@ -1,0 +1,33 @@
+#pragma once
+
+#include "paint_box.h"
+#include "panel_geometry.h"
+
+// The answer panel: a paint box that can also be played from the keyboard. It takes the focus
+// by Tab only, and while it has it, a frame marks the cursor's cell; the keys move the cursor
+// or stand for a mouse press on a cell, which goes out as a pick to be judged like a press.
+// Without the focus it shows its frame exactly as composed.
+class TAnswerPanel : public TPaintBox {
+    Q_OBJECT
+
+public:
+    explicit TAnswerPanel(QWidget* parent = nullptr);
+
+    raz::TGridCell cursor() const { return cursor_; }
+
+signals:
+    // A press from the keyboard on the cell (row, column), as if by this mouse button.
+    void pick(Qt::MouseButton button, int row, int column);
+    void cursor_moved(int row, int column);
+
+protected:
+    QImage shown(const QImage& frame) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Starts at the first digit of the first row and stays where it is across tasks and
+    // while the focus is elsewhere.
+    raz::TGridCell cursor_{1, 0};
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ports.h"
+
+#include <Qt>
+
+#include <optional>
+
+// The game's kind of a mouse button, for presses on the answer panel by mouse or by key;
+// nothing for buttons the game does not know.
+inline std::optional<raz::TMouseButton> game_button(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return raz::TMouseButton::left;
+    case Qt::RightButton:
+        return raz::TMouseButton::right;
+    case Qt::MiddleButton:
+        return raz::TMouseButton::middle;
+    default:
+        return std::nullopt;
+    }
+}

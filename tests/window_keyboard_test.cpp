@@ -1,0 +1,298 @@
+#include "window_fixture.h"
+
+#include "answer_panel.h"
+#include "panel_geometry.h"
+#include "panels.h"
+#include "picks.h"
+#include "picture_renderer.h"
+
+#include "example_puzzles.h"
+#include "image_checks.h"
+
+#include <vector>
+
+namespace raz::testing {
+namespace {
+
+// Columns that depend on the board: the digit of the cursor's row, and a digit that is not.
+constexpr int kRowDigit = -1;
+constexpr int kOtherDigit = -2;
+
+class WindowKeyboard : public WindowTest {
+protected:
+    TAnswerPanel* panel() const { return child<TAnswerPanel>("PaintBox2"); }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focus() ? focus() : window.get(), k, modifiers);
+    }
+
+    // Tab from wherever the focus is until it reaches the answer panel.
+    void tab_to_answer_panel()
+    {
+        for (int i = 0; i < 12 && focus() != panel(); ++i)
+            key(Qt::Key_Tab);
+        ASSERT_EQ(focus(), panel());
+    }
+
+    // Moves the cursor with the arrow keys alone.
+    void move_cursor_to(int row, int column)
+    {
+        for (int i = 0; i < kRowCount; ++i)
+            key(Qt::Key_Up);
+        for (int i = 0; i <= kHelpColumn; ++i)
+            key(Qt::Key_Left);
+        for (int r = 1; r < row; ++r)
+            key(Qt::Key_Down);
+        for (int c = 0; c < column; ++c)
+            key(Qt::Key_Right);
+        ASSERT_EQ(panel()->cursor(), (TGridCell{row, column}));
+    }
+
+    int resolve(int column, int row) const
+    {
+        const int digit = digit_of_row(state(), row);
+        return column == kRowDigit ? digit : column == kOtherDigit ? (digit + 1) % 10 : column;
+    }
+
+    // The state after a mouse press at the centre of cell (row, column) of the current board.
+    TGameState after_mouse_press(Qt::MouseButton button, int row, int column) const
+    {
+        TGameState expected = state();
+        TRecordingWindow quiet;
+        const QPoint at = cell_centre(row, column);
+        const TGridCell pressed = press_to_cell(at.x(), at.y());
+        apply_pick(expected, quiet, button == Qt::LeftButton ? TMouseButton::left : TMouseButton::right, pressed.row,
+                   pressed.column);
+        return expected;
+    }
+
+    void expect_state(const TGameState& expected) const
+    {
+        EXPECT_EQ(state().candidates, expected.candidates);
+        EXPECT_EQ(state().digit_solved, expected.digit_solved);
+        EXPECT_EQ(state().error_count, expected.error_count);
+        EXPECT_EQ(state().score, expected.score);
+        EXPECT_EQ(label("l_fehler"), QString("Fehler %1").arg(expected.error_count));
+        EXPECT_EQ(label("l_punkte"), QString("Punkte %1").arg(expected.score));
+    }
+
+    QImage shown_panel() const { return panel()->grab().toImage(); }
+};
+
+TEST_F(WindowKeyboard, EachKeyIsTheMousePressOnItsCell)
+{
+    struct KeyCase {
+        std::string what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int cursor_column;
+        Qt::MouseButton button;
+        int pressed_column;
+    };
+    std::vector<KeyCase> cases{
+        {"Space on the row's digit", Qt::Key_Space, Qt::NoModifier, kRowDigit, Qt::LeftButton, kRowDigit},
+        {"Space on another digit", Qt::Key_Space, Qt::NoModifier, kOtherDigit, Qt::LeftButton, kOtherDigit},
+        {"Space on the help", Qt::Key_Space, Qt::NoModifier, kHelpColumn, Qt::LeftButton, kHelpColumn},
+        {"Delete on another digit", Qt::Key_Delete, Qt::NoModifier, kOtherDigit, Qt::RightButton, kOtherDigit},
+        {"Delete on the row's digit", Qt::Key_Delete, Qt::NoModifier, kRowDigit, Qt::RightButton, kRowDigit},
+        {"Backspace on another digit", Qt::Key_Backspace, Qt::NoModifier, kOtherDigit, Qt::RightButton, kOtherDigit},
+        {"Backspace on the row's digit", Qt::Key_Backspace, Qt::NoModifier, kRowDigit, Qt::RightButton, kRowDigit},
+        {"X on another digit", Qt::Key_X, Qt::NoModifier, kOtherDigit, Qt::RightButton, kOtherDigit},
+        {"X on the help", Qt::Key_X, Qt::NoModifier, kHelpColumn, Qt::RightButton, kHelpColumn},
+        {"? on a digit", Qt::Key_Question, Qt::NoModifier, 0, Qt::LeftButton, kHelpColumn},
+        {"? typed with Shift", Qt::Key_Question, Qt::ShiftModifier, kRowDigit, Qt::LeftButton, kHelpColumn},
+    };
+    for (int d = 0; d <= 9; ++d) {
+        const auto digit_key = static_cast<Qt::Key>(Qt::Key_0 + d);
+        cases.push_back({"key " + std::to_string(d), digit_key, Qt::NoModifier, kHelpColumn, Qt::LeftButton, d});
+        cases.push_back({"keypad " + std::to_string(d), digit_key, Qt::KeypadModifier, 0, Qt::LeftButton, d});
+    }
+
+    tab_to_answer_panel();
+    for (const int row : {1, 6, 10}) {
+        for (const KeyCase& c : cases) {
+            SCOPED_TRACE(c.what + " in row " + std::to_string(row));
+            key(Qt::Key_Return);  // a fresh board
+            ASSERT_EQ(focus(), panel()) << "a new task leaves the focus in the panel";
+            const int column = resolve(c.cursor_column, row);
+            move_cursor_to(row, column);
+            const TGameState expected = after_mouse_press(c.button, row, resolve(c.pressed_column, row));
+            key(c.key, c.modifiers);
+            expect_state(expected);
+            EXPECT_EQ(panel()->cursor(), (TGridCell{row, column})) << "a press leaves the cursor where it is";
+        }
+    }
+}
+
+TEST_F(WindowKeyboard, ACellNoLongerShownCanStillBeChosen)
+{
+    tab_to_answer_panel();
+    const int row = 3;
+    const int other = resolve(kOtherDigit, row);
+    move_cursor_to(row, other);
+    key(Qt::Key_X);
+    ASSERT_FALSE(cell(state(), row, other));
+    for (const Qt::Key k : {Qt::Key_Space, static_cast<Qt::Key>(Qt::Key_0 + other)}) {
+        const TGameState expected = after_mouse_press(Qt::LeftButton, row, other);
+        key(k);
+        expect_state(expected);
+    }
+    EXPECT_EQ(state().error_count, 2);
+}
+
+TEST_F(WindowKeyboard, ArrowsHomeAndEndMoveTheCursorAndStopAtTheEdges)
+{
+    tab_to_answer_panel();
+    EXPECT_EQ(panel()->cursor(), (TGridCell{1, 0})) << "the cursor starts on the first digit of row 1";
+    const struct {
+        TGridCell from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        TGridCell to;
+    } moves[] = {
+        {{1, 0}, Qt::Key_Up, Qt::NoModifier, {1, 0}},       {{1, 0}, Qt::Key_Left, Qt::NoModifier, {1, 0}},
+        {{1, 0}, Qt::Key_Down, Qt::NoModifier, {2, 0}},     {{1, 0}, Qt::Key_Right, Qt::NoModifier, {1, 1}},
+        {{10, 10}, Qt::Key_Down, Qt::NoModifier, {10, 10}}, {{10, 10}, Qt::Key_Right, Qt::NoModifier, {10, 10}},
+        {{10, 10}, Qt::Key_Up, Qt::NoModifier, {9, 10}},    {{10, 10}, Qt::Key_Left, Qt::NoModifier, {10, 9}},
+        {{4, 6}, Qt::Key_Home, Qt::NoModifier, {4, 0}},     {{4, 6}, Qt::Key_End, Qt::NoModifier, {4, 10}},
+        {{4, 6}, Qt::Key_Up, Qt::KeypadModifier, {3, 6}},   {{4, 6}, Qt::Key_End, Qt::KeypadModifier, {4, 10}},
+    };
+    const TGameState before = state();
+    for (const auto& m : moves) {
+        move_cursor_to(m.from.row, m.from.column);
+        key(m.key, m.modifiers);
+        EXPECT_EQ(panel()->cursor(), m.to) << m.from.row << ", " << m.from.column << " key " << m.key;
+    }
+    EXPECT_EQ(state().candidates, before.candidates);
+    EXPECT_EQ(state().score, before.score);
+}
+
+TEST_F(WindowKeyboard, ShiftCtrlOrAltMakeTheKeysDoNothing)
+{
+    tab_to_answer_panel();
+    move_cursor_to(5, 5);
+    const TGameState before = state();
+    const Qt::Key keys[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,      Qt::Key_Right, Qt::Key_Home,
+                            Qt::Key_End,   Qt::Key_Space,  Qt::Key_Delete,    Qt::Key_Backspace, Qt::Key_X,
+                            Qt::Key_5,     Qt::Key_Question};
+    for (const Qt::Key k : keys) {
+        for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+            // Shift is part of typing a digit or "?" on some keyboards.
+            if (modifier == Qt::ShiftModifier && (k == Qt::Key_5 || k == Qt::Key_Question))
+                continue;
+            key(k, modifier);
+            EXPECT_EQ(panel()->cursor(), (TGridCell{5, 5})) << k << " with " << modifier;
+            EXPECT_EQ(state().candidates, before.candidates) << k << " with " << modifier;
+            EXPECT_EQ(state().score, before.score) << k << " with " << modifier;
+        }
+    }
+    EXPECT_EQ(focus(), panel());
+}
+
+TEST_F(WindowKeyboard, EnterAndEscKeepTheirMeaningInThePanel)
+{
+    tab_to_answer_panel();
+    move_cursor_to(2, 4);
+    const TGameState before = state();
+    key(Qt::Key_Return, Qt::ShiftModifier);
+    key(Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_EQ(state().equations, before.equations);
+    EXPECT_EQ(state().candidates, before.candidates);
+    EXPECT_TRUE(window->isVisible());
+
+    for (const auto& [k, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                       std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        const TGameState expected = after_one_new_task();
+        key(k, modifiers);
+        EXPECT_EQ(state().equations, expected.equations);
+        EXPECT_EQ(state().symbol_of_digit, expected.symbol_of_digit);
+        EXPECT_EQ(state().error_count, 0) << "no pick besides";
+        EXPECT_EQ(panel()->cursor(), (TGridCell{2, 4})) << "the cursor keeps its place across a new task";
+    }
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WindowKeyboard, AMouseClickLeavesTheFocusWhereItWas)
+{
+    QWidget* button = child<QWidget>("b_beispiele");
+    button->setFocus();
+    ASSERT_EQ(focus(), button);
+    press_cell(Qt::LeftButton, 1, resolve(kOtherDigit, 1));
+    EXPECT_EQ(state().error_count, 1) << "the click is a pick";
+    EXPECT_EQ(focus(), button);
+    EXPECT_EQ(panel()->focusPolicy(), Qt::TabFocus);
+}
+
+TEST_F(WindowKeyboard, OnlyTheFocusedPanelShowsTheCursorAroundItsCell)
+{
+    press_cell(Qt::RightButton, 4, resolve(kOtherDigit, 4));
+    press_cell(Qt::LeftButton, 2, resolve(kRowDigit, 2));
+    TPictureRenderer pictures;
+    const QImage composed = compose_answer_panel(state(), pictures, panel()->devicePixelRatioF());
+    EXPECT_EQ(focus(), child<QWidget>("b_neueaufgabe")) << "play starts with the focus on the first button";
+    EXPECT_TRUE(same_pixels(shown_panel(), composed)) << "never focused";
+
+    tab_to_answer_panel();
+    move_cursor_to(4, 7);
+    const QImage focused = shown_panel();
+    ASSERT_EQ(focused.size(), composed.size());
+    const QRect frame = cursor_frame(4, 7);
+    const QRect cell_place = answer_cell(4, 7);
+    int framed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (frame.contains(x, y) && !cell_place.contains(x, y)) {
+                ASSERT_EQ(focused.pixel(x, y), kCursorColour) << x << ", " << y;
+                ++framed;
+            } else {
+                ASSERT_EQ(focused.pixel(x, y), composed.pixel(x, y)) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(framed, 44 * 44 - 40 * 40);
+
+    key(Qt::Key_Tab);
+    ASSERT_NE(focus(), panel());
+    EXPECT_TRUE(same_pixels(shown_panel(), composed)) << "the focus has left";
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focus(), panel());
+    EXPECT_EQ(panel()->cursor(), (TGridCell{4, 7})) << "back where it was";
+    EXPECT_EQ(shown_panel().pixel(cursor_frame(4, 7).topLeft()), kCursorColour);
+}
+
+TEST_F(WindowKeyboard, AnExampleCanBeSolvedWithTheKeyboardAlone)
+{
+    for (int i = 0; i < 12 && focus() != child<QWidget>("b_beispiele"); ++i)
+        key(Qt::Key_Tab);
+    key(Qt::Key_Space);  // the focused button
+    ASSERT_EQ(state().equations, kExample0);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focus(), panel());
+
+    const int last_digit = digit_of_row(state(), kRowCount);
+    QString text;
+    for (int row = 1; row <= kRowCount; ++row) {
+        if (row > 1)
+            key(Qt::Key_Down);
+        if (row == kRowCount)
+            while_modal([&](QMessageBox* box) {
+                text = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+        key(static_cast<Qt::Key>(Qt::Key_0 + digit_of_row(state(), row)));
+    }
+    EXPECT_TRUE(all_digits_solved(state()));
+    EXPECT_EQ(state().error_count, 0);
+    // One-digit operands: each digit is worth 2 × (d + 1), on top of the first 20; the last
+    // one nothing, since the other picks have left it alone in its row.
+    const int32_t expected = 20 + 110 - 2 * (last_digit + 1);
+    EXPECT_EQ(text, QString("Gratulation! Du hast die Aufgabe gelöst!\nBisher hast Du %1 Punkte.").arg(expected));
+    EXPECT_EQ(state().carry_score, expected);
+    EXPECT_FALSE(timer()->isActive());
+}
+
+}  // namespace
+}  // namespace raz::testing
