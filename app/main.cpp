@@ -1,19 +1,44 @@
+#include "command_line.h"
+#include "console.h"
 #include "fzizode.h"
 #include "seeded_random.h"
 #include "steady_time_source.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QTime>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Razuraviziv"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Razuraviziv"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    // The command line is read before the application object exists, so that --help and
+    // --version work where there is no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const raz::TCommandLine command = raz::read_command_line(arguments);
+    switch (command.action) {
+    case raz::TCommandLine::TAction::show_help:
+    case raz::TCommandLine::TAction::show_version:
+        raz::write_console(raz::TConsoleStream::output, command.text.toStdString());
+        return 0;
+    case raz::TCommandLine::TAction::refuse:
+        raz::write_console(raz::TConsoleStream::error, command.text.toStdString());
+        return raz::kExitUsage;
+    case raz::TCommandLine::TAction::play:
+        break;
+    }
 
-    // Seeded once from the time of day, so that every run deals other puzzles.
-    raz::TSeededRandom random(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(raz::kDisplayName));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(raz::kDisplayName));
+    QApplication::setApplicationVersion(QString::fromLatin1(raz::kVersion));
+    // Lets the desktop match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(raz::kAppId));
+
+    // Seeded once from the time of day, so that every run deals other puzzles, unless the
+    // command line gives the seed.
+    const auto seed = command.seed.value_or(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    raz::TSeededRandom random(seed);
     TSteadyTimeSource time;
     Tfzizode fzizode(random, time);
     fzizode.show();

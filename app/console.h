@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace raz {
+
+enum class TConsoleStream { output, error };
+
+// Writes UTF-8 text to standard output or standard error. A windowed Windows program has
+// neither: there the text goes to the console of the command prompt that started the program,
+// or into the file or pipe that its output was sent to.
+void write_console(TConsoleStream stream, std::string_view utf8);
+
+}  // namespace raz

@@ -1,0 +1,92 @@
+// Linked with the program's Windows resource (dist/razuraviziv.rc) and run under Windows or
+// Wine by scripts/windows-check: reads back its own version information and icon, as Explorer
+// would, and prints them through write_console, one "key: value" a line.
+
+#include "console.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string narrow(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+std::string version_of(DWORD ms, DWORD ls)
+{
+    return std::to_string(HIWORD(ms)) + "." + std::to_string(LOWORD(ms)) + "." + std::to_string(HIWORD(ls)) + "." +
+           std::to_string(LOWORD(ls));
+}
+
+// The icon group's directory as stored in a resource (GRPICONDIR with GRPICONDIRENTRY).
+#pragma pack(push, 2)
+struct TGroupIconEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colours;
+    BYTE reserved;
+    WORD planes;
+    WORD bit_count;
+    DWORD bytes;
+    WORD id;
+};
+struct TGroupIconDir {
+    WORD reserved;
+    WORD type;
+    WORD count;
+};
+#pragma pack(pop)
+
+}  // namespace
+
+int main()
+{
+    std::string report;
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path, &handle);
+    std::vector<char> info(size);
+    if (size == 0 || !GetFileVersionInfoW(path, 0, size, info.data())) {
+        raz::write_console(raz::TConsoleStream::error, "no version information\n");
+        return 1;
+    }
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed) {
+        report += "fixed file version: " + version_of(fixed->dwFileVersionMS, fixed->dwFileVersionLS) + "\n";
+        report += "fixed product version: " + version_of(fixed->dwProductVersionMS, fixed->dwProductVersionLS) + "\n";
+    }
+    WORD* translation = nullptr;
+    if (VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) &&
+        length >= 4) {
+        wchar_t block[64];
+        wsprintfW(block, L"\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
+        report += "translation: " + narrow(block) + "\n";
+        for (const wchar_t* key : {L"FileDescription", L"FileVersion", L"ProductName", L"ProductVersion"}) {
+            const std::wstring query = std::wstring(block) + key;
+            wchar_t* value = nullptr;
+            if (VerQueryValueW(info.data(), query.c_str(), reinterpret_cast<void**>(&value), &length) && value)
+                report += narrow(key) + ": " + narrow(value) + "\n";
+        }
+    }
+    // The first icon group is the one Explorer shows for the file.
+    if (HRSRC found = FindResourceW(nullptr, L"MAINICON", MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */)) {
+        const auto* dir = static_cast<const TGroupIconDir*>(LockResource(LoadResource(nullptr, found)));
+        const auto* entries = reinterpret_cast<const TGroupIconEntry*>(dir + 1);
+        report += "MAINICON sizes:";
+        for (WORD i = 0; i < dir->count; ++i)
+            report += " " + std::to_string(entries[i].width == 0 ? 256 : entries[i].width);
+        report += "\n";
+    }
+    raz::write_console(raz::TConsoleStream::output, report);
+    return 0;
+}
