@@ -170,14 +170,20 @@ private:
             return at.y() >= 500;
         }
         if (kind <= 75) {
-            // Enter starts a new task: rarer than the others, so that puzzles get played.
-            constexpr Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,  Qt::Key_Tab,  Qt::Key_Backtab,
-                                        Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down, Qt::Key_Space,
-                                        Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down, Qt::Key_Space};
+            // Enter starts a new task: rarer than the others, so that puzzles get played. The
+            // keys of the answer grid's keyboard play act where it has the focus.
+            constexpr Qt::Key keys[] = {
+                Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Tab,  Qt::Key_Tab,   Qt::Key_Backtab,  Qt::Key_Left,
+                Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down, Qt::Key_Space, Qt::Key_Left,     Qt::Key_Right,
+                Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Space, Qt::Key_Home, Qt::Key_End,      Qt::Key_Delete,
+                Qt::Key_Backspace, Qt::Key_X,   Qt::Key_Question, Qt::Key_0, Qt::Key_3,        Qt::Key_5,
+                Qt::Key_7,      Qt::Key_9};
             const Qt::Key key = keys[random_.between(0, std::size(keys) - 1)];
             Qt::KeyboardModifiers modifiers = random_modifiers(random_);
             if (key == Qt::Key_Enter)
                 modifiers |= Qt::KeypadModifier;
+            if (focus()->objectName() == QStringLiteral("PaintBox2"))
+                ++counts["keys on the answer grid"];
             QTest::keyClick(focus(), key, modifiers);
             ++counts["keys"];
             return true;
