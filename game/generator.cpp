@@ -1,22 +1,53 @@
 #include "generator.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
-#include <vector>
 
 namespace raz {
 
-void mark_digits_used(int32_t x, TUsedFlags& used)
+namespace {
+
+constexpr uint32_t kAllDigits = (1u << 10) - 1;
+
+// The number of bits set in a mask of ten bits. std::popcount becomes a library call on
+// processors without the instruction, and the solver below counts often.
+constexpr std::array<uint8_t, 1u << 10> kBitCounts = [] {
+    std::array<uint8_t, 1u << 10> counts{};
+    for (std::size_t m = 1; m < counts.size(); ++m)
+        counts[m] = static_cast<uint8_t>(counts[m >> 1] + (m & 1u));
+    return counts;
+}();
+
+int bit_count(uint32_t digits)
+{
+    return kBitCounts[digits & kAllDigits];
+}
+
+// The digits mark_digits_used marks for x, one bit per digit.
+uint32_t digit_bits(int32_t x)
 {
     // C++ remainders keep the sign of x, so −10 % 10 is 0 and marks the digit 0.
-    const auto flag = [&used](int32_t digit) { used[static_cast<std::size_t>(digit < 0 ? -digit : digit)] = true; };
-    flag(x % 10);
+    const int32_t units = x % 10;
+    uint32_t bits = 1u << (units < 0 ? -units : units);
     if (x > 9)
-        flag((x / 10) % 10);
+        bits |= 1u << ((x / 10) % 10);
     if (x > 99)
-        flag((x / 100) % 10);
+        bits |= 1u << ((x / 100) % 10);
     if (x > 999)
-        flag((x / 1000) % 10);
+        bits |= 1u << ((x / 1000) % 10);
+    return bits;
+}
+
+}  // namespace
+
+void mark_digits_used(int32_t x, TUsedFlags& used)
+{
+    const uint32_t bits = digit_bits(x);
+    for (std::size_t d = 0; d < used.size(); ++d) {
+        if ((bits >> d) & 1u)
+            used[d] = true;
+    }
 }
 
 int32_t operand_bound(int32_t digits)
@@ -24,160 +55,324 @@ int32_t operand_bound(int32_t digits)
     return digits == 1 ? 10 : 100;
 }
 
+TEquation draw_equation(TRandomSource& random, int32_t first_bound, int32_t second_bound)
+{
+    TEquation e;
+    e.a = random.next_int(first_bound);
+    e.b = random.next_int(second_bound);
+    e.minus = random.next_real() > 0.5;
+    if (!e.minus) {
+        e.c = e.a + e.b;
+        return e;
+    }
+    if (e.b > e.a)
+        std::swap(e.a, e.b);
+    e.c = e.a - e.b;
+    if (e.a >= first_bound || e.b >= second_bound)
+        e.c = -10;  // the operands no longer fit their digit counts
+    return e;
+}
+
 TEquations draw_attempt(TRandomSource& random, int32_t first_bound, int32_t second_bound)
 {
     TEquations equations;
-    for (TEquation& e : equations) {
-        e.a = random.next_int(first_bound);
-        e.b = random.next_int(second_bound);
-        e.minus = random.next_real() > 0.5;
-        if (!e.minus) {
-            e.c = e.a + e.b;
-            continue;
-        }
-        if (e.b > e.a)
-            std::swap(e.a, e.b);
-        e.c = e.a - e.b;
-        if (e.a >= first_bound || e.b >= second_bound)
-            e.c = -10;  // the operands no longer fit their digit counts
-    }
+    for (TEquation& e : equations)
+        e = draw_equation(random, first_bound, second_bound);
     return equations;
 }
 
 bool keeps_basic_rules(const TEquations& equations)
 {
-    TUsedFlags used{};
-    for (const TEquation& e : equations) {
-        mark_digits_used(e.a, used);
-        mark_digits_used(e.b, used);
-        mark_digits_used(e.c, used);
-    }
-    const bool results_not_negative =
-        std::all_of(equations.begin(), equations.end(), [](const TEquation& e) { return e.c >= 0; });
-    const bool every_digit_used = std::all_of(used.begin(), used.end(), [](bool u) { return u; });
-    const bool no_zero = std::all_of(equations.begin(), equations.end(),
-                                     [](const TEquation& e) { return e.a != 0 && e.b != 0 && e.c != 0; });
-    bool no_repeat = true;
+    uint32_t used = 0;
     for (std::size_t i = 0; i < equations.size(); ++i) {
-        for (std::size_t j = i + 1; j < equations.size(); ++j) {
-            const TEquation& p = equations[i];
-            const TEquation& q = equations[j];
-            if (p.a == q.a && p.b == q.b && p.c == q.c)
-                no_repeat = false;
+        const TEquation& e = equations[i];
+        if (e.c < 0 || e.a == 0 || e.b == 0 || e.c == 0)
+            return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            const TEquation& earlier = equations[j];
+            if (earlier.a == e.a && earlier.b == e.b && earlier.c == e.c)
+                return false;
         }
+        used |= digit_bits(e.a) | digit_bits(e.b) | digit_bits(e.c);
     }
-    return results_not_negative && every_digit_used && no_repeat && no_zero;
+    return used == kAllDigits;
 }
 
 namespace {
 
-// The decimal digits of a number that is not negative, most significant first.
-std::vector<int> digits_of(int32_t x)
-{
-    std::vector<int> digits;
-    do {
-        digits.insert(digits.begin(), x % 10);
-        x /= 10;
-    } while (x > 0);
-    return digits;
-}
-
-// Counts the readings of the equations as other digits, stopping at two.
-class TSolutionCounter {
+// Counts the readings of the equations, stopping at two. A reading gives each symbol (a
+// digit of the puzzle's own reading) a value, distinct symbols distinct values.
+//
+// Each equation is taken as an addition x + y = z (a − b = c as b + c = a) and checked
+// column by column, units first: once the symbols of the lowest k columns have values,
+// x + y − z restricted to them must be a multiple of 10^k; once all have values, it must
+// be 0. The first symbol of a number of two or more places never takes 0, and that of a
+// sum one place longer than its longer operand only 1. The symbols get their values in an
+// order chosen so that the checks come as early as possible, and each value is tried
+// against the checks its symbol completes. Values and sets of symbols are bit masks;
+// nothing is allocated.
+class TReadingCounter {
 public:
-    explicit TSolutionCounter(const TEquations& equations)
+    explicit TReadingCounter(const TEquations& equations)
     {
-        std::array<bool, 10> seen{};
-        for (std::size_t i = 0; i < equations.size(); ++i) {
-            const TEquation& e = equations[i];
-            numbers_[i] = {digits_of(e.a), digits_of(e.b), digits_of(e.c)};
-            minus_[i] = e.minus;
-            for (const std::vector<int>& number : numbers_[i]) {
-                if (number.size() > 1)
-                    leading_[static_cast<std::size_t>(number.front())] = true;
-                for (int d : number) {
-                    if (!seen[static_cast<std::size_t>(d)]) {
-                        seen[static_cast<std::size_t>(d)] = true;
-                        order_.push_back(d);
-                    }
-                }
-            }
-            // All digits of equation i are known once the digits seen so far are placed.
-            checks_after_[order_.size() - 1].push_back(i);
+        for (const TEquation& e : equations) {
+            if (!add_equation(e.minus ? e.b : e.a, e.minus ? e.c : e.b, e.minus ? e.a : e.c))
+                impossible_ = true;
         }
+        // Digits that occur nowhere could take the free values in any order.
+        free_readings_ = bit_count(occurring_) >= 9 ? 1 : 2;
+        choose_order();
     }
 
     int count()
     {
-        search(0);
-        return solutions_;
+        if (!impossible_)
+            search(0, 0);
+        return readings_;
     }
 
 private:
-    int32_t value(const std::vector<int>& number) const
+    static constexpr int kMaxPlaces = 3;                      // numbers 0..999
+    static constexpr int kMaxTerms = 3 * kMaxPlaces;          // the places of x, y and z
+    static constexpr int kMaxChecks = kEquationCount * kMaxPlaces;
+    static constexpr int32_t kExact = 10'000;  // larger than any |x + y − z| of numbers below 1000
+
+    // The sum over the terms, plus last_weight times the value of the symbol placed last,
+    // must be a multiple of modulus (kExact: must be 0).
+    struct TCheck {
+        int32_t modulus = 0;
+        uint32_t symbols = 0;  // every symbol with a term, the last one included
+        int last_symbol = 0;
+        int32_t last_weight = 0;
+        int term_count = 0;
+        std::array<int, kMaxTerms> term_symbol{};
+        std::array<int32_t, kMaxTerms> term_weight{};
+    };
+
+    struct TNumber {
+        std::array<int, kMaxPlaces> places{};  // units first
+        int length = 0;
+    };
+
+    static bool split(int32_t x, TNumber& n)
     {
-        int32_t v = 0;
-        for (int d : number)
-            v = v * 10 + image_[static_cast<std::size_t>(d)];
-        return v;
+        if (x < 0 || x > 999)
+            return false;
+        do {
+            n.places[static_cast<std::size_t>(n.length++)] = x % 10;
+            x /= 10;
+        } while (x > 0);
+        return true;
     }
 
-    bool holds(std::size_t i) const
+    bool add_equation(int32_t x_value, int32_t y_value, int32_t z_value)
     {
-        const int32_t a = value(numbers_[i][0]);
-        const int32_t b = value(numbers_[i][1]);
-        const int32_t c = value(numbers_[i][2]);
-        return minus_[i] ? a - b == c : a + b == c;
+        TNumber x;
+        TNumber y;
+        TNumber z;
+        if (!split(x_value, x) || !split(y_value, y) || !split(z_value, z))
+            return false;
+        for (const TNumber* n : {&x, &y, &z}) {
+            for (int p = 0; p < n->length; ++p)
+                occurring_ |= 1u << n->places[static_cast<std::size_t>(p)];
+            if (n->length > 1)
+                domain_[static_cast<std::size_t>(n->places[static_cast<std::size_t>(n->length - 1)])] &= ~1u;
+        }
+        // x + y stays below twice the power of ten above the longer operand: a sum with
+        // one place more starts with 1, and one with two places more cannot hold.
+        const int longer = std::max(x.length, y.length);
+        if (z.length > longer + 1)
+            return false;
+        if (z.length == longer + 1)
+            domain_[static_cast<std::size_t>(z.places[static_cast<std::size_t>(z.length - 1)])] &= 1u << 1;
+
+        const int columns = std::max(longer, z.length);
+        std::array<int32_t, 10> weight{};
+        int32_t place_value = 1;
+        for (int k = 1; k <= columns; ++k) {
+            const auto place = static_cast<std::size_t>(k - 1);
+            if (k <= x.length)
+                weight[static_cast<std::size_t>(x.places[place])] += place_value;
+            if (k <= y.length)
+                weight[static_cast<std::size_t>(y.places[place])] += place_value;
+            if (k <= z.length)
+                weight[static_cast<std::size_t>(z.places[place])] -= place_value;
+            place_value *= 10;
+            add_check(weight, k == columns ? kExact : place_value);
+        }
+        return true;
     }
 
-    void search(std::size_t k)
+    void add_check(const std::array<int32_t, 10>& weight, int32_t modulus)
     {
-        if (solutions_ >= 2)
-            return;
-        if (k == order_.size()) {
-            // Digits that occur nowhere could take the free values in any order.
-            solutions_ += order_.size() >= 9 ? 1 : 2;
+        TCheck check;
+        check.modulus = modulus;
+        for (int s = 0; s < 10; ++s) {
+            const int32_t w = weight[static_cast<std::size_t>(s)] % modulus;
+            if (w == 0)
+                continue;  // this symbol cannot change the outcome
+            check.symbols |= 1u << s;
+            check.term_symbol[static_cast<std::size_t>(check.term_count)] = s;
+            check.term_weight[static_cast<std::size_t>(check.term_count)] = w;
+            ++check.term_count;
+        }
+        // A check without terms always holds.
+        if (check.term_count > 0)
+            checks_[static_cast<std::size_t>(check_count_++)] = check;
+    }
+
+    // Greedy: next comes a symbol with a single possible value, else the one that completes
+    // the most checks, else the one in most checks that lack only one other symbol.
+    void choose_order()
+    {
+        symbol_count_ = bit_count(occurring_);
+        uint32_t placed = 0;
+        for (int k = 0; k < symbol_count_; ++k) {
+            std::array<int, 10> score{};
+            for (int i = 0; i < check_count_; ++i) {
+                const uint32_t open = checks_[static_cast<std::size_t>(i)].symbols & ~placed;
+                const int open_count = bit_count(open);
+                const int gain = open_count == 1 ? 1 << 16 : open_count == 2 ? 1 << 8 : 1;
+                for (uint32_t left = open; left != 0; left &= left - 1)
+                    score[static_cast<std::size_t>(std::countr_zero(left))] += gain;
+            }
+            int best = -1;
+            for (uint32_t left = occurring_ & ~placed; left != 0; left &= left - 1) {
+                const int s = std::countr_zero(left);
+                if (bit_count(domain_[static_cast<std::size_t>(s)]) <= 1)
+                    score[static_cast<std::size_t>(s)] += 1 << 24;
+                if (best < 0 || score[static_cast<std::size_t>(s)] > score[static_cast<std::size_t>(best)])
+                    best = s;
+            }
+            order_[static_cast<std::size_t>(k)] = best;
+            position_[static_cast<std::size_t>(best)] = k;
+            placed |= 1u << best;
+        }
+        sort_checks_by_depth();
+    }
+
+    // Each check goes to the depth of its symbol placed last, which becomes its last term.
+    void sort_checks_by_depth()
+    {
+        std::array<int, kMaxChecks> depth{};
+        std::array<int, 11> at_depth{};
+        for (int i = 0; i < check_count_; ++i) {
+            TCheck& check = checks_[static_cast<std::size_t>(i)];
+            int last_term = 0;
+            for (int t = 1; t < check.term_count; ++t) {
+                if (position_[static_cast<std::size_t>(check.term_symbol[static_cast<std::size_t>(t)])] >
+                    position_[static_cast<std::size_t>(check.term_symbol[static_cast<std::size_t>(last_term)])])
+                    last_term = t;
+            }
+            const auto last = static_cast<std::size_t>(last_term);
+            const auto end = static_cast<std::size_t>(check.term_count - 1);
+            check.last_symbol = check.term_symbol[last];
+            check.last_weight = check.term_weight[last];
+            check.term_symbol[last] = check.term_symbol[end];
+            check.term_weight[last] = check.term_weight[end];
+            --check.term_count;
+            depth[static_cast<std::size_t>(i)] = position_[static_cast<std::size_t>(check.last_symbol)];
+            ++at_depth[static_cast<std::size_t>(depth[static_cast<std::size_t>(i)] + 1)];
+        }
+        for (int k = 0; k < symbol_count_; ++k)
+            at_depth[static_cast<std::size_t>(k + 1)] += at_depth[static_cast<std::size_t>(k)];
+        depth_begin_ = at_depth;
+        const std::array<TCheck, kMaxChecks> unsorted = checks_;
+        for (int i = 0; i < check_count_; ++i) {
+            const auto k = static_cast<std::size_t>(depth[static_cast<std::size_t>(i)]);
+            checks_[static_cast<std::size_t>(at_depth[k]++)] = unsorted[static_cast<std::size_t>(i)];
+        }
+    }
+
+    void search(int k, uint32_t taken)
+    {
+        if (k == symbol_count_) {
+            readings_ += free_readings_;
             return;
         }
-        const int digit = order_[k];
-        for (int v = 0; v <= 9; ++v) {
-            if (taken_[static_cast<std::size_t>(v)] || (v == 0 && leading_[static_cast<std::size_t>(digit)]))
+        const int first = depth_begin_[static_cast<std::size_t>(k)];
+        const int end = depth_begin_[static_cast<std::size_t>(k + 1)];
+        std::array<int32_t, kMaxChecks> known{};  // each check's sum over the symbols placed before
+        for (int i = first; i < end; ++i) {
+            const TCheck& check = checks_[static_cast<std::size_t>(i)];
+            int32_t sum = 0;
+            for (int t = 0; t < check.term_count; ++t)
+                sum += check.term_weight[static_cast<std::size_t>(t)] *
+                       value_[static_cast<std::size_t>(check.term_symbol[static_cast<std::size_t>(t)])];
+            known[static_cast<std::size_t>(i - first)] = sum;
+        }
+        const int s = order_[static_cast<std::size_t>(k)];
+        for (uint32_t left = domain_[static_cast<std::size_t>(s)] & ~taken; left != 0; left &= left - 1) {
+            const int v = std::countr_zero(left);
+            bool holds = true;
+            for (int i = first; i < end && holds; ++i) {
+                const TCheck& check = checks_[static_cast<std::size_t>(i)];
+                holds = (known[static_cast<std::size_t>(i - first)] + check.last_weight * v) % check.modulus == 0;
+            }
+            if (!holds)
                 continue;
-            image_[static_cast<std::size_t>(digit)] = v;
-            taken_[static_cast<std::size_t>(v)] = true;
-            const std::vector<std::size_t>& checks = checks_after_[k];
-            if (std::all_of(checks.begin(), checks.end(), [this](std::size_t i) { return holds(i); }))
-                search(k + 1);
-            taken_[static_cast<std::size_t>(v)] = false;
+            value_[static_cast<std::size_t>(s)] = v;
+            search(k + 1, taken | (1u << v));
+            if (readings_ >= 2)
+                return;
         }
     }
 
-    std::array<std::array<std::vector<int>, 3>, kEquationCount> numbers_;
-    std::array<bool, kEquationCount> minus_{};
-    std::array<bool, 10> leading_{};
-    std::vector<int> order_;
-    std::array<std::vector<std::size_t>, 10> checks_after_;
-    std::array<int, 10> image_{};
-    std::array<bool, 10> taken_{};
-    int solutions_ = 0;
+    std::array<TCheck, kMaxChecks> checks_{};
+    int check_count_ = 0;
+    std::array<uint32_t, 10> domain_{kAllDigits, kAllDigits, kAllDigits, kAllDigits, kAllDigits,
+                                     kAllDigits, kAllDigits, kAllDigits, kAllDigits, kAllDigits};
+    uint32_t occurring_ = 0;
+    bool impossible_ = false;
+    int free_readings_ = 1;
+    int symbol_count_ = 0;
+    std::array<int, 10> order_{};
+    std::array<int, 10> position_{};
+    std::array<int, 11> depth_begin_{};
+    std::array<int, 10> value_{};
+    int readings_ = 0;
 };
 
 }  // namespace
 
 bool has_unique_solution(const TEquations& equations)
 {
-    return TSolutionCounter(equations).count() == 1;
+    const bool own_reading_holds = std::all_of(equations.begin(), equations.end(), [](const TEquation& e) {
+        const int64_t a = e.a;
+        const int64_t b = e.b;
+        return e.c == (e.minus ? a - b : a + b);
+    });
+    return own_reading_holds && TReadingCounter(equations).count() == 1;
+}
+
+TEquations generate_puzzle(TRandomSource& random, int32_t operand_digits_1, int32_t operand_digits_2,
+                           TGenerationCounts& counts)
+{
+    const int32_t first_bound = operand_bound(operand_digits_1);
+    const int32_t second_bound = operand_bound(operand_digits_2);
+    TEquations attempt;
+    for (;;) {
+        ++counts.attempts;
+        bool fits = true;
+        for (TEquation& e : attempt) {
+            e = draw_equation(random, first_bound, second_bound);
+            if (e.c < 0) {
+                fits = false;
+                break;
+            }
+        }
+        if (!fits || !keeps_basic_rules(attempt))
+            continue;
+        ++counts.kept_basic_rules;
+        if (has_unique_solution(attempt))
+            return attempt;
+    }
 }
 
 TEquations generate_puzzle(TRandomSource& random, int32_t operand_digits_1, int32_t operand_digits_2)
 {
-    const int32_t first_bound = operand_bound(operand_digits_1);
-    const int32_t second_bound = operand_bound(operand_digits_2);
-    for (;;) {
-        const TEquations attempt = draw_attempt(random, first_bound, second_bound);
-        if (keeps_basic_rules(attempt) && has_unique_solution(attempt))
-            return attempt;
-    }
+    TGenerationCounts counts;
+    return generate_puzzle(random, operand_digits_1, operand_digits_2, counts);
 }
 
 int32_t largest_result(const TEquations& equations)

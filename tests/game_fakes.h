@@ -82,6 +82,38 @@ private:
     std::deque<double> reals_;
 };
 
+// Passes on the draws of another source and records every call, integers and reals, in
+// one sequence.
+class TRecordingRandom : public TRandomSource {
+public:
+    struct TDraw {
+        int32_t n = 0;  // the range asked of next_int; 0 for next_real
+        double value = 0;
+
+        bool is_real() const { return n == 0; }
+    };
+
+    explicit TRecordingRandom(TRandomSource& source) : source_(source) {}
+
+    int32_t next_int(int32_t n) override
+    {
+        const int32_t v = source_.next_int(n);
+        draws.push_back({n, static_cast<double>(v)});
+        return v;
+    }
+    double next_real() override
+    {
+        const double v = source_.next_real();
+        draws.push_back({0, v});
+        return v;
+    }
+
+    std::vector<TDraw> draws;
+
+private:
+    TRandomSource& source_;
+};
+
 // Always the same value: every swap of the board reset leaves the assignment as it is.
 class TConstantRandom : public TRandomSource {
 public:

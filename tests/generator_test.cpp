@@ -1,12 +1,17 @@
 #include "generator.h"
+#include "new_task.h"
 #include "seeded_random.h"
 
 #include "game_fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace raz {
 namespace {
@@ -25,6 +30,36 @@ TEST(MarkDigitsUsed, MarksEveryPlaceOfTheNumber)
         mark_digits_used(c.x, used);
         for (int d = 0; d < 10; ++d)
             EXPECT_EQ(used[static_cast<std::size_t>(d)], c.digits.count(d) == 1) << "x = " << c.x << ", digit " << d;
+    }
+}
+
+TEST(KeepsBasicRules, EachRuleBrokenAloneRejectsThePuzzle)
+{
+    // Keeps all four rules; the 0 comes only from 6 + 4 = 10, the 6 from nowhere else.
+    constexpr TEquations kKeeper{{
+        {8, 7, 1, true}, {9, 8, 1, true}, {5, 3, 8, false}, {7, 5, 12, false}, {8, 5, 13, false},
+        {7, 2, 9, false}, {9, 7, 2, true}, {5, 2, 7, false}, {4, 9, 13, false}, {6, 4, 10, false},
+    }};
+    const struct {
+        const char* change;
+        std::size_t index;
+        TEquation replacement;
+        bool kept;
+    } cases[] = {
+        {"none", 0, kKeeper[0], true},
+        {"the same numbers in another order", 7, {2, 5, 7, false}, true},
+        {"a negative result: a subtraction that did not fit", 0, {15, 3, -10, true}, false},
+        {"a digit missing: no 6", 9, {2, 8, 10, false}, false},
+        {"an equation repeated", 8, {8, 5, 13, false}, false},
+        {"an equation repeated with the other operator", 8, {8, 5, 13, true}, false},
+        {"a is 0", 5, {0, 9, 9, false}, false},
+        {"b is 0", 5, {9, 0, 9, false}, false},
+        {"c is 0", 5, {7, 7, 0, true}, false},
+    };
+    for (const auto& c : cases) {
+        TEquations puzzle = kKeeper;
+        puzzle[c.index] = c.replacement;
+        EXPECT_EQ(keeps_basic_rules(puzzle), c.kept) << c.change;
     }
 }
 
@@ -85,19 +120,31 @@ int32_t read_as(int32_t x, const std::array<int, 10>& reading)
 
 TEST(UniqueSolution, NumbersOfTwoSymbolsNeverStartWithZero)
 {
-    const TEquations e{{
-        {8, 6, 2, true}, {2, 6, 8, false}, {3, 3, 6, false}, {3, 4, 7, false}, {3, 7, 10, false},
-        {9, 3, 12, false}, {2, 3, 5, false}, {3, 2, 5, false}, {7, 3, 10, false}, {6, 2, 8, false},
-    }};
-    ASSERT_TRUE(keeps_basic_rules(e));
-    // A second reading would hold if 10 could be read as 09 and 12 as 04.
-    const std::array<int, 10> reading{9, 0, 4, 1, 7, 5, 2, 8, 6, 3};
-    for (const TEquation& q : e) {
-        const int32_t a = read_as(q.a, reading);
-        const int32_t b = read_as(q.b, reading);
-        EXPECT_EQ(q.minus ? a - b : a + b, read_as(q.c, reading));
+    const struct {
+        const char* second_reading;
+        TEquations equations;
+        std::array<int, 10> reading;  // digit d read as reading[d]
+    } cases[] = {
+        {"10 read as 09 and 12 as 04",
+         {{{8, 6, 2, true}, {2, 6, 8, false}, {3, 3, 6, false}, {3, 4, 7, false}, {3, 7, 10, false},
+           {9, 3, 12, false}, {2, 3, 5, false}, {3, 2, 5, false}, {7, 3, 10, false}, {6, 2, 8, false}}},
+         {9, 0, 4, 1, 7, 5, 2, 8, 6, 3}},
+        // No 0 occurs; its symbol would take the 1 while every 1x is read as 0x.
+        {"operands and results 1x read as 0x",
+         {{{2, 5, 7, false}, {19, 17, 2, true}, {9, 5, 4, true}, {19, 3, 16, true}, {8, 2, 6, true},
+           {14, 2, 16, false}, {14, 5, 19, false}, {16, 13, 3, true}, {13, 5, 18, false}, {17, 13, 4, true}}},
+         {1, 0, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second_reading);
+        // The second reading would hold if numbers could start with 0.
+        for (const TEquation& q : c.equations) {
+            const int32_t a = read_as(q.a, c.reading);
+            const int32_t b = read_as(q.b, c.reading);
+            EXPECT_EQ(q.minus ? a - b : a + b, read_as(q.c, c.reading));
+        }
+        EXPECT_TRUE(has_unique_solution(c.equations));
     }
-    EXPECT_TRUE(has_unique_solution(e));
 }
 
 struct TOperandSetting {
@@ -150,6 +197,97 @@ INSTANTIATE_TEST_SUITE_P(AllOperandSettings, GeneratedPuzzle,
                          [](const auto& info) {
                              return std::to_string(info.param.digits_1) + "_" + std::to_string(info.param.digits_2);
                          });
+
+TEST(GeneratePuzzle, StartsAnewRightAfterASubtractionThatDoesNotFit)
+{
+    // Attempt 1: 3 + 4 = 7 fits; 5 − 20 is swapped to 20 − 5, which does not fit a one-digit
+    // first operand, so the attempt ends there. Attempt 2 draws a puzzle that keeps every rule.
+    const TEquations accepted{{
+        {8, 7, 1, true}, {9, 8, 1, true}, {5, 3, 8, false}, {7, 5, 12, false}, {8, 5, 13, false},
+        {7, 2, 9, false}, {9, 7, 2, true}, {5, 2, 7, false}, {4, 9, 13, false}, {6, 4, 10, false},
+    }};
+    std::deque<int32_t> ints{3, 4, 5, 20};
+    std::deque<double> reals{0.2, 0.9};
+    for (const TEquation& e : accepted) {
+        ints.insert(ints.end(), {e.a, e.b});
+        reals.push_back(e.minus ? 0.75 : 0.25);
+    }
+    testing::TScriptedRandom random(ints, reals);
+    TGenerationCounts counts;
+    EXPECT_EQ(generate_puzzle(random, 1, 2, counts), accepted);
+    EXPECT_EQ(random.unused(), 0u) << "no draw left for the rest of the first attempt";
+    EXPECT_EQ(counts.attempts, 2);
+    EXPECT_EQ(counts.kept_basic_rules, 1);
+}
+
+TEST(GeneratePuzzle, CountsAttemptsAndUniquenessChecksAcrossCalls)
+{
+    TSeededRandom random(5);
+    TGenerationCounts counts;
+    for (int i = 1; i <= 20; ++i) {
+        const TGenerationCounts before = counts;
+        generate_puzzle(random, 1, 1, counts);
+        EXPECT_GE(counts.kept_basic_rules - before.kept_basic_rules, 1);
+        EXPECT_GE(counts.attempts - before.attempts, counts.kept_basic_rules - before.kept_basic_rules);
+    }
+    EXPECT_GT(counts.attempts, 20 * 10) << "one-digit puzzles take dozens of attempts each";
+}
+
+// The draws of a new task, recorded in one sequence: per equation a below the first bound,
+// b below the second, then the real that picks the operator; an attempt ends after ten
+// equations or right after its first subtraction that does not fit; the last attempt is the
+// puzzle; then the board reset's 100 swaps of two indexes below 10.
+TEST_P(GeneratedPuzzle, ANewTaskDrawsAThenBThenTheOperatorPerEquationThenTheBoard)
+{
+    const auto [digits_1, digits_2] = GetParam();
+    const int32_t bound_1 = operand_bound(digits_1);
+    const int32_t bound_2 = operand_bound(digits_2);
+    for (uint32_t seed : {3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TSeededRandom seeded(seed);
+        testing::TRecordingRandom random(seeded);
+        testing::TRecordingWindow window;
+        window.operand_items[0] = digits_1 == 1 ? 0 : 1;
+        window.operand_items[1] = digits_2 == 1 ? 0 : 1;
+        testing::TManualTime time;
+        TGamePorts ports{window, random, time};
+        TGameState s;
+        start_new_task(s, ports);
+
+        const auto& draws = random.draws;
+        constexpr std::size_t kBoardDraws = 200;
+        ASSERT_GE(draws.size(), kBoardDraws + 3 * kEquationCount);
+        const std::size_t equation_draws = draws.size() - kBoardDraws;
+        ASSERT_EQ(equation_draws % 3, 0u);
+        std::vector<TEquation> attempt;
+        int ended_by_misfit = 0;
+        for (std::size_t i = 0; i < equation_draws; i += 3) {
+            ASSERT_EQ(draws[i].n, bound_1) << "draw " << i << " is a";
+            ASSERT_EQ(draws[i + 1].n, bound_2) << "draw " << i + 1 << " is b";
+            ASSERT_TRUE(draws[i + 2].is_real()) << "draw " << i + 2 << " picks the operator";
+            if (attempt.size() == kEquationCount)
+                attempt.clear();  // the previous attempt was whole and rejected
+            TEquation e{static_cast<int32_t>(draws[i].value), static_cast<int32_t>(draws[i + 1].value), 0,
+                        draws[i + 2].value > 0.5};
+            if (e.minus && e.b > e.a)
+                std::swap(e.a, e.b);
+            e.c = e.minus ? e.a - e.b : e.a + e.b;
+            attempt.push_back(e);
+            if (e.minus && (e.a >= bound_1 || e.b >= bound_2)) {
+                ASSERT_LT(i + 3, equation_draws) << "the puzzle ends in a subtraction that does not fit";
+                attempt.clear();
+                ++ended_by_misfit;
+            }
+        }
+        ASSERT_EQ(attempt.size(), static_cast<std::size_t>(kEquationCount)) << "the puzzle is one whole attempt";
+        EXPECT_TRUE(std::equal(attempt.begin(), attempt.end(), s.equations.begin()));
+        if (digits_1 == 1 && digits_2 == 2) {
+            EXPECT_GT(ended_by_misfit, 0);
+        }
+        for (std::size_t i = equation_draws; i < draws.size(); ++i)
+            EXPECT_EQ(draws[i].n, 10) << "board reset draw " << i - equation_draws;
+    }
+}
 
 TEST(GeneratePuzzle, TheSameSeedDealsTheSamePuzzle)
 {
