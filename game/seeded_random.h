@@ -2,41 +2,30 @@
 
 #include "ports.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
+#include <random>
 
 namespace raz {
 
-// Mersenne Twister MT19937 with its own range reduction, so that a seed gives the same
-// puzzles with every standard library. The engine is written out here: its words are those
-// of std::mt19937 with the same seed, but its state is kept in 32-bit words, which makes
-// the twist several times faster than libstdc++'s.
+// The Mersenne Twister MT19937 on 32-bit words: the same words as std::mt19937 with the same
+// seed, whose state libstdc++ keeps in 64-bit words, which makes its twist several times slower.
+using TMersenneTwister32 = std::mersenne_twister_engine<uint32_t, 32, 624, 397, 31, 0x9908b0df, 11, 0xffffffff, 7,
+                                                        0x9d2c5680, 15, 0xefc60000, 18, 1812433253>;
+
+// MT19937 with its own range reduction, so that a seed gives the same puzzles with every
+// standard library.
 class TSeededRandom final : public TRandomSource {
 public:
-    explicit TSeededRandom(uint32_t seed);
+    explicit TSeededRandom(uint32_t seed) : engine_(seed) {}
 
     int32_t next_int(int32_t n) override;
     double next_real() override;
 
     // The next 32-bit word of the engine.
-    uint32_t next_word()
-    {
-        if (index_ == state_.size())
-            twist();
-        uint32_t y = state_[index_++];
-        y ^= y >> 11;
-        y ^= (y << 7) & 0x9d2c5680u;
-        y ^= (y << 15) & 0xefc60000u;
-        y ^= y >> 18;
-        return y;
-    }
+    uint32_t next_word() { return engine_(); }
 
 private:
-    void twist();
-
-    std::array<uint32_t, 624> state_{};
-    std::size_t index_ = 0;
+    TMersenneTwister32 engine_;
     // The rejection limit of the last range asked for: ranges repeat, and the division
     // that finds the limit is the slow part of a draw.
     uint32_t limit_range_ = 0;

@@ -125,7 +125,7 @@ std::pair<int, int> TEvent::press_position(const TGameState& s) const
     if (aimed_digit < 0)
         return {x, y};
     const int row = s.symbol_of_digit[static_cast<std::size_t>(aimed_digit)] + 1;
-    return {80 + 40 * aimed_digit + x, 42 * row - 20 + y};
+    return {80 + 40 * (at_help ? kHelpColumn : aimed_digit) + x, 42 * row - 20 + y};
 }
 
 std::string TEvent::describe() const
@@ -135,7 +135,8 @@ std::string TEvent::describe() const
         std::string text = std::string(button_name(button)) + " press at " + std::to_string(x) + ", " +
                            std::to_string(y);
         if (aimed_digit >= 0)
-            text += " in the cell of digit " + std::to_string(aimed_digit) + " in its row";
+            text += std::string(" in the ") + (at_help ? "help cell" : "cell of the digit") + " of the row of digit " +
+                    std::to_string(aimed_digit);
         if (ticks_while_message > 0)
             text += " (" + std::to_string(ticks_while_message) + " ticks " + std::to_string(step_ms) +
                     " ms apart while a message is open)";

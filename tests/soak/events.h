@@ -29,6 +29,7 @@ struct TEvent {
     // A press aimed at the cell of a digit in that digit's own row, wherever the board has
     // put it, at (x, y) within the cell's press band; -1 for a press at (x, y) of the panel.
     int aimed_digit = -1;
+    bool at_help = false;  // an aimed press on the help cell of that row instead
     int item_1 = 0;
     int item_2 = 0;
     int set_index = 0;

@@ -197,6 +197,23 @@ void TSoakGame::expect_press(const TEvent& e)
         x_.carry = 0;
 }
 
+TEvent TSoakGame::aimed_form(const TEvent& e) const
+{
+    if (e.kind != TEvent::TKind::press || e.aimed_digit >= 0)
+        return e;
+    const TGridCell at = press_to_cell(e.x, e.y);
+    if (!in_rows(at.row) || at.column < 0 || at.column > kHelpColumn)
+        return e;
+    TEvent aimed = e;
+    aimed.at_help = at.column == kHelpColumn;
+    aimed.aimed_digit = aimed.at_help ? digit_in_row(s_, at.row) : at.column;
+    if (!aimed.at_help && row_of_digit(s_, at.column) != at.row)
+        return e;  // a cell of another digit: where that is depends on the board
+    aimed.x = e.x - (80 + 40 * at.column);
+    aimed.y = e.y - (42 * at.row - 20);
+    return aimed;
+}
+
 std::optional<std::string> TSoakGame::play(const TEvent& e)
 {
     const TGameState before = s_;

@@ -87,6 +87,10 @@ public:
     // Plays one event; the first rule or invariant it breaks, described, or nothing.
     std::optional<std::string> play(const TEvent& e);
 
+    // The same press, aimed at the digit or help cell it hits on the board as it stands, so
+    // that it hits the same cell when shrinking changes which board that is.
+    TEvent aimed_form(const TEvent& e) const;
+
     const TGameState& state() const { return s_; }
     int closing_messages() const { return window_.messages; }
 

@@ -61,6 +61,21 @@ std::optional<TViolation> replay(const TGameSetup& setup, const std::vector<TEve
     return std::nullopt;
 }
 
+// The events with every press that hits a row's digit or help cell aimed at that cell, so
+// that dropping the events before it keeps what it does.
+std::vector<TEvent> aimed(const TGameSetup& setup, const std::vector<TEvent>& events, bool inject_fault)
+{
+    TSoakGame game(setup.game_seed, setup.item_1, setup.item_2);
+    game.inject_fault = inject_fault;
+    std::vector<TEvent> result;
+    for (const TEvent& e : events) {
+        result.push_back(game.aimed_form(e));
+        if (game.play(result.back()))
+            break;
+    }
+    return result;
+}
+
 // Drops chunks of events, halving the chunk size, for as long as some violation remains.
 std::vector<TEvent> shrink(const TGameSetup& setup, std::vector<TEvent> events, bool inject_fault)
 {
@@ -146,7 +161,8 @@ int main(int argc, char* argv[])
                             static_cast<unsigned long long>(step), what->c_str());
                 std::printf("Start: game seed %u, operand items %d and %d\n", setup.game_seed, setup.item_1,
                             setup.item_2);
-                const std::vector<TEvent> shortest = shrink(setup, played, options.inject_fault);
+                const std::vector<TEvent> shortest =
+                    shrink(setup, aimed(setup, played, options.inject_fault), options.inject_fault);
                 const std::optional<TViolation> again = replay(setup, shortest, options.inject_fault);
                 std::printf("Shrunk to %zu event%s:\n", shortest.size(), shortest.size() == 1 ? "" : "s");
                 for (std::size_t i = 0; i < shortest.size(); ++i)
