@@ -1,27 +1,10 @@
-#include "generator.h"
+#include "busy_board.h"
 #include "panels.h"
 #include "picture_renderer.h"
-#include "seeded_random.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A two-digit puzzle, the largest task panel, with every answer button shown.
-raz::TGameState busy_board()
-{
-    raz::TSeededRandom random(7);
-    raz::TGameState s;
-    s.operand_digits_1 = 2;
-    s.operand_digits_2 = 2;
-    s.equations = raz::generate_puzzle(random, 2, 2);
-    s.max_result = raz::largest_result(s.equations);
-    for (int d = 0; d < 10; ++d)
-        s.symbol_of_digit[static_cast<std::size_t>(d)] = d;
-    for (auto& row : s.candidates)
-        row.fill(true);
-    return s;
-}
 
 // A full redraw of both panels with the pictures already rendered: what every pick costs.
 void BM_RedrawBothPanels(benchmark::State& state)

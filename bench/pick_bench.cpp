@@ -1,8 +1,7 @@
-#include "generator.h"
+#include "busy_board.h"
 #include "panels.h"
 #include "picks.h"
 #include "picture_renderer.h"
-#include "seeded_random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,17 +30,7 @@ private:
 // One correct left pick end to end: the rules, then both panels composed anew.
 void BM_LeftPickWithRedraws(benchmark::State& state)
 {
-    raz::TSeededRandom random(11);
-    raz::TGameState fresh;
-    fresh.operand_digits_1 = 2;
-    fresh.operand_digits_2 = 2;
-    fresh.equations = raz::generate_puzzle(random, 2, 2);
-    fresh.max_result = raz::largest_result(fresh.equations);
-    for (int d = 0; d < 10; ++d)
-        fresh.symbol_of_digit[static_cast<std::size_t>(d)] = (d * 3) % 10;
-    for (auto& row : fresh.candidates)
-        row.fill(true);
-
+    const raz::TGameState fresh = busy_board();
     raz::TGameState s = fresh;
     TComposingWindow window(s);
     const int digit = 4;

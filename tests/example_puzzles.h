@@ -17,4 +17,20 @@ inline constexpr TEquations kExample1{{{15, 15, 0, true}, {74, 16, 90, false}, {
                                        {42, 21, 21, true}, {76, 93, 169, false}, {48, 17, 31, true},
                                        {5, 50, 55, false}}};
 
+// A board for the examples where digit d is symbol 9 − d, so that no digit is drawn as the
+// symbol of its own number, with every answer button shown and nothing solved.
+inline TGameState example_board(const TEquations& equations, int d1, int d2, int32_t max_result)
+{
+    TGameState s;
+    s.equations = equations;
+    s.operand_digits_1 = d1;
+    s.operand_digits_2 = d2;
+    s.max_result = max_result;
+    for (int d = 0; d < 10; ++d)
+        s.symbol_of_digit[static_cast<std::size_t>(d)] = 9 - d;
+    for (auto& row : s.candidates)
+        row.fill(true);
+    return s;
+}
+
 }  // namespace raz::testing

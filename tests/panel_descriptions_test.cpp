@@ -17,25 +17,13 @@ namespace {
 using testing::kExample0;
 using testing::kExample1;
 
-// Digit d is symbol 9 − d; with "Essen und Trinken": 0 Bierkrug, 1 Rotwein, 2 Karotte, 3 Käse,
+// On the example board with "Essen und Trinken": 0 Bierkrug, 1 Rotwein, 2 Karotte, 3 Käse,
 // 4 Sandwich, 5 Hotdog, 6 Banane, 7 Eistüte, 8 Kirschen, 9 Hamburger.
-TGameState board(const TEquations& equations, int d1, int d2, int32_t max_result)
-{
-    TGameState s;
-    s.equations = equations;
-    s.operand_digits_1 = d1;
-    s.operand_digits_2 = d2;
-    s.max_result = max_result;
-    for (int d = 0; d < 10; ++d)
-        s.symbol_of_digit[static_cast<std::size_t>(d)] = 9 - d;
-    for (auto& row : s.candidates)
-        row.fill(true);
-    return s;
-}
+using testing::example_board;
 
 TEST(TaskPanelDescription, ReadsTheTenEquationsOfTheOneDigitExample)
 {
-    EXPECT_EQ(task_panel_description(board(kExample0, 1, 1, 15)),
+    EXPECT_EQ(task_panel_description(example_board(kExample0, 1, 1, 15)),
               "1: Karotte minus Rotwein gleich Rotwein\n"
               "2: Käse minus Karotte gleich Rotwein\n"
               "3: Hotdog minus Karotte gleich Käse\n"
@@ -50,7 +38,7 @@ TEST(TaskPanelDescription, ReadsTheTenEquationsOfTheOneDigitExample)
 
 TEST(TaskPanelDescription, SolvedDigitsAreSaidAsNumbersInEveryPlace)
 {
-    TGameState s = board(kExample0, 1, 1, 15);
+    TGameState s = example_board(kExample0, 1, 1, 15);
     s.digit_solved[1] = true;
     s.digit_solved[5] = true;
     const std::string text = task_panel_description(s);
@@ -74,7 +62,7 @@ TEST(TaskPanelDescription, TwoDigitNumbersAndPictureSetsAreSaidAsDrawn)
         {14070, "4: Hund mit Hut plus Hund mit Hut gleich Frau mit Stirnband Figur mit karierter Schnauze"},
     };
     for (const auto& c : cases) {
-        TGameState s = board(kExample1, 2, 2, 169);
+        TGameState s = example_board(kExample1, 2, 2, 169);
         s.symbol_set_base = c.set_base;
         const std::string text = task_panel_description(s) + "\n";
         EXPECT_NE(text.find(c.expected_line + "\n"), std::string::npos) << c.set_base << "\n" << text;
@@ -120,14 +108,14 @@ TEST(TaskPanelDescription, ANumberThatIsNoDigitIsSaidAsItIs)
 {
     TEquations equations = kExample0;
     equations[0].a = -5;  // from a hand-edited example list
-    const std::string text = task_panel_description(board(equations, 1, 1, 15));
+    const std::string text = task_panel_description(example_board(equations, 1, 1, 15));
     EXPECT_EQ(text.substr(0, text.find('\n')), "1: -5 minus Rotwein gleich Rotwein");
 }
 
 TEST(AnswerPanelDescription, ReadsTheCursorsRow)
 {
     // Row 2 is symbol 1, Kirschen, whose digit is 8; row 3 is Eistüte, digit 7.
-    TGameState s = board(kExample0, 1, 1, 15);
+    TGameState s = example_board(kExample0, 1, 1, 15);
     testing::TRecordingWindow quiet;
     const struct {
         const char* what;
@@ -159,7 +147,7 @@ TEST(AnswerPanelDescription, ReadsTheCursorsRow)
 
 TEST(AnswerPanelDescription, FollowsThePictureSet)
 {
-    TGameState s = board(kExample0, 1, 1, 15);
+    TGameState s = example_board(kExample0, 1, 1, 15);
     s.symbol_set_base = 14070;
     EXPECT_EQ(answer_panel_description(s, 3, 0),
               "Zeile 3: Hund mit Hut. Ziffern: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9. Hilfe angeboten. Auswahl: Ziffer 0.");
@@ -167,7 +155,7 @@ TEST(AnswerPanelDescription, FollowsThePictureSet)
 
 TEST(AnswerPanelDescription, NothingOutsideTheGrid)
 {
-    const TGameState s = board(kExample0, 1, 1, 15);
+    const TGameState s = example_board(kExample0, 1, 1, 15);
     for (const auto& [row, column] : {std::pair{0, 0}, std::pair{11, 0}, std::pair{1, -1}, std::pair{1, 11}})
         EXPECT_EQ(answer_panel_description(s, row, column), "") << row << ", " << column;
 }

@@ -19,20 +19,7 @@ using testing::kExample1;
 using testing::region;
 using testing::same_pixels;
 
-// Digit d is symbol 9 − d: no digit is drawn as the symbol of its own number.
-TGameState board(const TEquations& equations, int d1, int d2, int32_t max_result)
-{
-    TGameState s;
-    s.equations = equations;
-    s.operand_digits_1 = d1;
-    s.operand_digits_2 = d2;
-    s.max_result = max_result;
-    for (int d = 0; d < 10; ++d)
-        s.symbol_of_digit[static_cast<std::size_t>(d)] = 9 - d;
-    for (auto& row : s.candidates)
-        row.fill(true);
-    return s;
-}
+using testing::example_board;
 
 class Panels : public ::testing::Test {
 protected:
@@ -69,7 +56,7 @@ protected:
 
 TEST_F(Panels, TaskPanelDrawsTheFirstEquationOfTheOneDigitExample)
 {
-    const TGameState s = board(kExample0, 1, 1, 15);
+    const TGameState s = example_board(kExample0, 1, 1, 15);
     const QImage panel = task(s);
     EXPECT_EQ(panel.size(), QSize(478, 473));
     EXPECT_TRUE(shows_symbol(panel, 40, 26, 2, s));
@@ -85,7 +72,7 @@ TEST_F(Panels, TaskPanelDrawsTheFirstEquationOfTheOneDigitExample)
 
 TEST_F(Panels, TaskPanelDrawsTheFirstEquationOfTheTwoDigitExample)
 {
-    const TGameState s = board(kExample1, 2, 2, 169);
+    const TGameState s = example_board(kExample1, 2, 2, 169);
     const QImage panel = task(s);
     EXPECT_TRUE(shows_symbol(panel, 40, 26, 1, s));
     EXPECT_TRUE(shows_symbol(panel, 80, 26, 5, s));
@@ -116,7 +103,7 @@ TEST_F(Panels, TaskPanelPlacesTheResultByTheLargestResult)
     for (const auto& layout : layouts) {
         TEquations equations{};
         equations[0] = layout.first;
-        const TGameState s = board(equations, 1, 1, layout.max_result);
+        const TGameState s = example_board(equations, 1, 1, layout.max_result);
         const QImage panel = task(s);
         for (const auto& [x, digit] : layout.result)
             EXPECT_TRUE(shows_symbol(panel, x, 26, digit, s)) << layout.max_result << " at " << x;
@@ -130,7 +117,7 @@ TEST_F(Panels, TaskPanelPlacesTheResultByTheLargestResult)
 
 TEST_F(Panels, ASolvedDigitShowsItsDigitPictureFourPixelsUpAndLeft)
 {
-    TGameState s = board(kExample0, 1, 1, 15);
+    TGameState s = example_board(kExample0, 1, 1, 15);
     s.digit_solved[2] = true;
     const QImage panel = task(s);
     EXPECT_TRUE(shows_picture(panel, 36, 22, kDigitPictureBase + 2));
@@ -142,7 +129,7 @@ TEST_F(Panels, ASolvedDigitShowsItsDigitPictureFourPixelsUpAndLeft)
 
 TEST_F(Panels, AnswerPanelShowsSymbolsInIdOrderAndTheShownButtons)
 {
-    TGameState s = board(kExample0, 1, 1, 15);
+    TGameState s = example_board(kExample0, 1, 1, 15);
     cell(s, 3, 4) = false;
     cell(s, 5, kHelpColumn) = false;
     const QImage panel = compose_answer_panel(s, pictures, 1.0);
@@ -171,7 +158,7 @@ TEST_F(Panels, AnswerPanelShowsSymbolsInIdOrderAndTheShownButtons)
 
 TEST_F(Panels, TheSymboleSetSitsAtTheTopLeftOfTheSymbolPlace)
 {
-    TGameState s = board(kExample0, 1, 1, 15);
+    TGameState s = example_board(kExample0, 1, 1, 15);
     s.symbol_set_base = 14060;
     const QImage answer = compose_answer_panel(s, pictures, 1.0);
     EXPECT_TRUE(shows_picture(answer, 20, 26, 14060));
@@ -183,7 +170,7 @@ TEST_F(Panels, TheSymboleSetSitsAtTheTopLeftOfTheSymbolPlace)
 
 TEST_F(Panels, PanelsAreComposedAtTheScreensPixelRatio)
 {
-    const TGameState s = board(kExample0, 1, 1, 15);
+    const TGameState s = example_board(kExample0, 1, 1, 15);
     const QImage panel = task(s, 2.0);
     EXPECT_EQ(panel.size(), QSize(956, 946));
     EXPECT_TRUE(shows_symbol(panel, 40, 26, 2, s));
@@ -208,7 +195,7 @@ std::vector<QPoint> differing_pixels(const QImage& a, const QImage& b)
 
 TEST_F(Panels, TheCursorIsATwoPixelNavyFrameJustOutsideTheCell)
 {
-    const TGameState s = board(kExample0, 1, 1, 15);
+    const TGameState s = example_board(kExample0, 1, 1, 15);
     const QImage panel = compose_answer_panel(s, pictures, 1.0);
     for (const auto& [row, column] : {std::pair{1, 0}, std::pair{4, 7}, std::pair{10, 10}}) {
         SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(column));
@@ -228,7 +215,7 @@ TEST_F(Panels, TheCursorIsATwoPixelNavyFrameJustOutsideTheCell)
 
 TEST_F(Panels, TheCursorStaysSharpAndOffTheCellAtEveryPixelRatio)
 {
-    const TGameState s = board(kExample0, 1, 1, 15);
+    const TGameState s = example_board(kExample0, 1, 1, 15);
     for (qreal dpr : {1.25, 1.5, 1.75, 2.0, 3.0}) {
         SCOPED_TRACE("pixel ratio " + std::to_string(dpr));
         const QImage panel = compose_answer_panel(s, pictures, dpr);
@@ -263,7 +250,7 @@ TEST_F(Panels, TheCursorStaysSharpAndOffTheCellAtEveryPixelRatio)
 
 TEST_F(Panels, AMissingPictureEndsTheComposing)
 {
-    TGameState s = board(kExample0, 1, 1, 15);
+    TGameState s = example_board(kExample0, 1, 1, 15);
     s.symbol_set_base = 13000;
     EXPECT_THROW(task(s), TPictureError);
     EXPECT_THROW(compose_answer_panel(s, pictures, 1.0), TPictureError);
@@ -273,9 +260,9 @@ TEST_F(Panels, ANumberTooLongForItsPlacesIsAnErrorNotADigit)
 {
     TEquations equations = kExample1;
     equations[2].a = 123;  // its "tens digit" would be 12
-    EXPECT_THROW(task(board(equations, 2, 2, 169)), TPictureError);
+    EXPECT_THROW(task(example_board(equations, 2, 2, 169)), TPictureError);
     equations[2].a = -5;
-    EXPECT_THROW(task(board(equations, 2, 2, 169)), TPictureError);
+    EXPECT_THROW(task(example_board(equations, 2, 2, 169)), TPictureError);
 }
 
 }  // namespace
