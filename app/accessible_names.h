@@ -16,6 +16,6 @@ void name_controls(Ui::Tfzizode& ui);
 // The clock label's name carries its time, which a bare "00:00" would not explain.
 void name_clock(QLabel* l_zeit);
 
-// Sets a panel's description, text in UTF-8. Every paint describes its panel again; a screen
+// Sets a panel's description, text in UTF-8. Every redraw describes its panel again; a screen
 // reader is told of real changes only.
 void describe_panel(QWidget* panel, const std::string& text);

@@ -184,7 +184,6 @@ void Tfzizode::D1Click()
 
 void Tfzizode::PaintBox1Paint()
 {
-    describe_panel(ui_->PaintBox1, raz::task_panel_description(state_));
     try {
         ui_->PaintBox1->show_frame(raz::compose_task_panel(state_, pictures_, ui_->PaintBox1->devicePixelRatioF(),
                                                            palette().color(QPalette::WindowText)));
@@ -196,7 +195,6 @@ void Tfzizode::PaintBox1Paint()
 
 void Tfzizode::PaintBox2Paint()
 {
-    describe_answer_panel();
     try {
         ui_->PaintBox2->show_frame(
             raz::compose_answer_panel(state_, pictures_, ui_->PaintBox2->devicePixelRatioF()));
@@ -297,14 +295,18 @@ void Tfzizode::write_clock_label(int64_t elapsed_ms)
     name_clock(ui_->l_zeit);
 }
 
+// The game redraws a panel whenever what it shows changes, and only then does what a screen
+// reader hears of it change; a repaint the platform asks for changes neither.
 void Tfzizode::redraw_task_panel()
 {
+    describe_panel(ui_->PaintBox1, raz::task_panel_description(state_));
     PaintBox1Paint();
     ui_->PaintBox1->repaint();
 }
 
 void Tfzizode::redraw_answer_panel()
 {
+    describe_answer_panel();
     PaintBox2Paint();
     ui_->PaintBox2->repaint();
 }

@@ -26,16 +26,18 @@ struct TTaskGlyph {
     bool operator==(const TTaskGlyph&) const = default;
 };
 
-// The glyphs of equation line 1..10 under the operand digit counts and the largest result,
-// which picks the layout of the result column for the whole puzzle.
-std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operand_digits_1, int operand_digits_2,
-                                        int32_t max_result);
-
-// The digits that equation_glyphs draws of a, b and c, each number most significant first.
+// The digits that an equation shows of a, b and c, each number most significant first: an
+// operand's tens only where its setting has two digits, the result's places by the layout
+// that the largest result picks (none from 1000 on).
 struct TShownDigits {
     std::vector<int> a, b, c;
 };
 TShownDigits shown_digits(const TEquation& e, int operand_digits_1, int operand_digits_2, int32_t max_result);
+
+// The glyphs of equation line 1..10 under the operand digit counts and the largest result,
+// which picks the layout of the result column for the whole puzzle.
+std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operand_digits_1, int operand_digits_2,
+                                        int32_t max_result);
 
 // Answer panel: top-left corners of the row's symbol and of its buttons (column 10 is help).
 QPoint answer_symbol_pos(int row);

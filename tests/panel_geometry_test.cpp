@@ -44,8 +44,8 @@ TEST(TaskGlyphs, FirstEquationOfTheTwoDigitExample)
 {
     // 15 − 15 = 0 with a largest result of 169.
     const auto glyphs = equation_glyphs({15, 15, 0, true}, 1, 2, 2, 169);
-    const std::vector<TTaskGlyph> expected{sign(130, 22, '-'), sign(270, 22, '='), digit(80, 26, 5),
-                                           digit(40, 26, 1),   digit(220, 26, 5),  digit(180, 26, 1),
+    const std::vector<TTaskGlyph> expected{sign(130, 22, '-'), sign(270, 22, '='), digit(40, 26, 1),
+                                           digit(80, 26, 5),   digit(180, 26, 1),  digit(220, 26, 5),
                                            digit(400, 26, 0)};
     EXPECT_EQ(glyphs, expected);
 }

@@ -6,6 +6,7 @@
 //   monkey [--seed N] [--events E]
 
 #include "fzizode.h"
+#include "panel_geometry.h"
 #include "seeded_random.h"
 
 #include "game_fakes.h"
@@ -143,7 +144,8 @@ private:
             // closing messages come up.
             const int digit = static_cast<int>(random_.between(0, 9));
             const int row = window_.game_state().symbol_of_digit[static_cast<std::size_t>(digit)] + 1;
-            const QPoint at(481 + 80 + 40 * digit + 20, 26 + 42 * row);
+            QWidget* panel = window_.findChild<QWidget*>(QStringLiteral("PaintBox2"));
+            const QPoint at = panel->mapTo(&window_, raz::answer_cell(row, digit).center());
             QTest::mouseClick(handle, random_.chance(85) ? Qt::LeftButton : random_button(random_), {}, at);
             ++counts["clicks at a row's digit"];
             return false;

@@ -41,23 +41,9 @@ const std::vector<std::string>& example_items()
     return items;
 }
 
-bool in_rows(int row)
-{
-    return row >= 1 && row <= kRowCount;
-}
-
 int row_of_digit(const TGameState& s, int digit)
 {
     return s.symbol_of_digit[static_cast<std::size_t>(digit)] + 1;
-}
-
-int digit_in_row(const TGameState& s, int row)
-{
-    for (int d = 0; d < 10; ++d) {
-        if (row_of_digit(s, d) == row)
-            return d;
-    }
-    return -1;
 }
 
 std::string closing_text(int32_t errors, int32_t score)
@@ -129,7 +115,7 @@ void TSoakGame::expect_press(const TEvent& e)
         return x_.shown[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)];
     };
     const auto is_row_digit = [&](int r, int c) {
-        return in_rows(r) && c >= 0 && c <= 9 && row_of_digit(s_, c) == r;
+        return is_grid_row(r) && is_digit_column(c) && row_of_digit(s_, c) == r;
     };
     const auto keep_only = [&](int r, int c) {
         for (int k = 0; k <= kHelpColumn; ++k) {
@@ -139,7 +125,7 @@ void TSoakGame::expect_press(const TEvent& e)
     };
 
     if (e.button == TMouseButton::right) {
-        if (!in_rows(row) || column < 0 || column > 9)
+        if (!is_grid_row(row) || !is_digit_column(column))
             return;
         if (is_row_digit(row, column)) {
             keep_only(row, column);
@@ -154,12 +140,12 @@ void TSoakGame::expect_press(const TEvent& e)
     if (e.button != TMouseButton::left)
         return;
 
-    if (column == kHelpColumn && in_rows(row) && shown(row, kHelpColumn)) {
+    if (column == kHelpColumn && is_grid_row(row) && shown(row, kHelpColumn)) {
         for (int r = 1; r <= kRowCount; ++r)
             shown(r, kHelpColumn) = false;
         x_.help_used = true;
         change_score(-50);
-        column = digit_in_row(s_, row);
+        column = digit_of_row(s_, row);
     }
     if (is_row_digit(row, column)) {
         bool reduced = shown(row, column);
@@ -202,15 +188,16 @@ TEvent TSoakGame::aimed_form(const TEvent& e) const
     if (e.kind != TEvent::TKind::press || e.aimed_digit >= 0)
         return e;
     const TGridCell at = press_to_cell(e.x, e.y);
-    if (!in_rows(at.row) || at.column < 0 || at.column > kHelpColumn)
+    if (!is_grid_row(at.row) || at.column < 0 || at.column > kHelpColumn)
         return e;
     TEvent aimed = e;
     aimed.at_help = at.column == kHelpColumn;
-    aimed.aimed_digit = aimed.at_help ? digit_in_row(s_, at.row) : at.column;
+    aimed.aimed_digit = aimed.at_help ? digit_of_row(s_, at.row) : at.column;
     if (!aimed.at_help && row_of_digit(s_, at.column) != at.row)
         return e;  // a cell of another digit: where that is depends on the board
-    aimed.x = e.x - (80 + 40 * at.column);
-    aimed.y = e.y - (42 * at.row - 20);
+    const QPoint button = answer_button_pos(at.row, at.column);
+    aimed.x = e.x - button.x();
+    aimed.y = e.y - button.y();
     return aimed;
 }
 
