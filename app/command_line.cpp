@@ -38,7 +38,8 @@ QString help_text()
         "Tasten: Eingabetaste neue Aufgabe, Esc Ende. Im Lösungsfeld wählt die linke Maustaste\n"
         "eine Ziffer, die rechte streicht sie, \"?\" verrät die Ziffer einer Zeile.\n"
         "\n"
-        "Rückgabewert: 0 nach dem Ende des Spiels, 2 bei einer fehlerhaften Befehlszeile.\n");
+        "Rückgabewert: 0 nach dem Ende des Spiels, 1 wenn sich keine Anzeige öffnen ließ,\n"
+        "2 bei einer fehlerhaften Befehlszeile.\n");
 }
 
 TCommandLine refuse(const QString& reason)

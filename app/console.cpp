@@ -17,23 +17,43 @@ namespace raz {
 
 namespace {
 
-HANDLE console_handle(TConsoleStream stream)
+// The handle to write to; owned is set when it was opened here and must be closed again.
+struct TConsoleHandle {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    bool owned = false;
+
+    TConsoleHandle() = default;
+    TConsoleHandle(const TConsoleHandle&) = delete;
+    TConsoleHandle& operator=(const TConsoleHandle&) = delete;
+    ~TConsoleHandle()
+    {
+        if (owned && handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+};
+
+void open_console(TConsoleStream stream, TConsoleHandle& console)
 {
     HANDLE handle = GetStdHandle(stream == TConsoleStream::output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-    if (handle != nullptr && handle != INVALID_HANDLE_VALUE)
-        return handle;
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE) {
+        console.handle = handle;
+        return;
+    }
     // Started from a command prompt without redirection: borrow the prompt's console.
     if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
-        return INVALID_HANDLE_VALUE;
-    return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                       OPEN_EXISTING, 0, nullptr);
+        return;
+    console.handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+    console.owned = true;
 }
 
 }  // namespace
 
 void write_console(TConsoleStream stream, std::string_view utf8)
 {
-    const HANDLE handle = console_handle(stream);
+    TConsoleHandle console;
+    open_console(stream, console);
+    const HANDLE handle = console.handle;
     if (handle == INVALID_HANDLE_VALUE || utf8.empty())
         return;
     const int size = static_cast<int>(utf8.size());

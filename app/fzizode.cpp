@@ -15,6 +15,7 @@
 #include "picture_sets.h"
 #include "program_icon.h"
 #include "screen_centred_message_box.h"
+#include "screen_fit.h"
 #include "status_text.h"
 #include "time_separator.h"
 #include "window_placement.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 
 #include <exception>
@@ -36,6 +38,25 @@ namespace {
 
 const QColor kLightGrey(240, 240, 240);
 const QColor kNavy(0, 0, 128);
+
+// The design fixes the backgrounds of the whole window (white panels, a light grey strip), so
+// everything drawn on them, the controls' own text, frames and indicators included, keeps the
+// style's standard colours under every colour scheme: light text of a dark scheme would
+// vanish on them. Every role is set, so that a later change of the scheme passes it by.
+QPalette fixed_palette(const QStyle* style)
+{
+    const QPalette standard = style->standardPalette();
+    QPalette fixed;
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto group = static_cast<QPalette::ColorGroup>(g);
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            if (role != QPalette::NoRole)
+                fixed.setBrush(group, role, standard.brush(group, role));
+        }
+    }
+    return fixed;
+}
 
 void set_background(QWidget* widget, const QColor& colour)
 {
@@ -101,10 +122,11 @@ void Tfzizode::apply_design()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(1032, 626);
+    setFixedSize(raz::kWindowClientSize);
     setWindowIcon(raz::program_icon());
     new TWindowCentring(this, TWindowCentring::TWhen::first_shown);
     setFont(raz::verdana(12));
+    ui_->Panel8->setPalette(fixed_palette(style()));
 
     for (QWidget* white : std::initializer_list<QWidget*>{ui_->Panel5, ui_->Panel3, ui_->Panel6})
         set_background(white, Qt::white);
@@ -185,8 +207,7 @@ void Tfzizode::D1Click()
 void Tfzizode::PaintBox1Paint()
 {
     try {
-        ui_->PaintBox1->show_frame(raz::compose_task_panel(state_, pictures_, ui_->PaintBox1->devicePixelRatioF(),
-                                                           palette().color(QPalette::WindowText)));
+        ui_->PaintBox1->show_frame(raz::compose_task_panel(state_, pictures_, ui_->PaintBox1->devicePixelRatioF()));
         task_panel_error_.clear();
     } catch (const raz::TPictureError& e) {
         report_paint_error(task_panel_error_, QString::fromStdString(e.what()));

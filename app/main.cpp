@@ -1,6 +1,8 @@
+#include "application_start.h"
 #include "command_line.h"
 #include "console.h"
 #include "fzizode.h"
+#include "screen_fit.h"
 #include "seeded_random.h"
 #include "steady_time_source.h"
 #include "version.h"
@@ -28,12 +30,14 @@ int main(int argc, char* argv[])
         break;
     }
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = raz::start_application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(raz::kDisplayName));
     QApplication::setApplicationDisplayName(QString::fromLatin1(raz::kDisplayName));
     QApplication::setApplicationVersion(QString::fromLatin1(raz::kVersion));
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(raz::kAppId));
+
+    raz::fit_screens_to_window(raz::kWindowClientSize);
 
     // Seeded once from the time of day, so that every run deals other puzzles, unless the
     // command line gives the seed.

@@ -5,11 +5,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 QPoint centred_frame_position(const QRect& available, const QSize& client, const QMargins& frame)
 {
     const QSize outer = client.grownBy(frame);
-    return {available.x() + (available.width() - outer.width()) / 2,
-            available.y() + (available.height() - outer.height()) / 2};
+    // A window larger than the screen keeps its title bar on it, where it can be moved.
+    return {available.x() + std::max(0, (available.width() - outer.width()) / 2),
+            available.y() + std::max(0, (available.height() - outer.height()) / 2)};
 }
 
 TWindowCentring::TWindowCentring(QWidget* window, TWhen when) : QObject(window), window_(window)

@@ -10,7 +10,8 @@
 class QWidget;
 
 // Where the top-left corner of a window's frame goes so that the whole window, title bar
-// and borders included, stands in the middle of the available area of the screen.
+// and borders included, stands in the middle of the available area of the screen; a window
+// larger than that area starts at its top or left edge.
 QPoint centred_frame_position(const QRect& available, const QSize& client, const QMargins& frame);
 
 // Centres a window, frame included, on its screen. A window manager tells the size of its

@@ -13,7 +13,7 @@ void BM_RedrawBothPanels(benchmark::State& state)
     const raz::TGameState s = busy_board();
     raz::TPictureRenderer pictures;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(raz::compose_task_panel(s, pictures, dpr, Qt::black));
+        benchmark::DoNotOptimize(raz::compose_task_panel(s, pictures, dpr));
         benchmark::DoNotOptimize(raz::compose_answer_panel(s, pictures, dpr));
     }
 }
@@ -26,7 +26,7 @@ void BM_RedrawBothPanelsColdCache(benchmark::State& state)
     const raz::TGameState s = busy_board();
     for (auto _ : state) {
         raz::TPictureRenderer pictures;
-        benchmark::DoNotOptimize(raz::compose_task_panel(s, pictures, 1.0, Qt::black));
+        benchmark::DoNotOptimize(raz::compose_task_panel(s, pictures, 1.0));
         benchmark::DoNotOptimize(raz::compose_answer_panel(s, pictures, 1.0));
     }
 }

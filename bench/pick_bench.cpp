@@ -15,7 +15,7 @@ public:
     void write_error_label(int32_t) override {}
     void write_score_label(int32_t) override {}
     void write_clock_label(int64_t) override {}
-    void redraw_task_panel() override { benchmark::DoNotOptimize(raz::compose_task_panel(s_, pictures_, 1.0, Qt::black)); }
+    void redraw_task_panel() override { benchmark::DoNotOptimize(raz::compose_task_panel(s_, pictures_, 1.0)); }
     void redraw_answer_panel() override { benchmark::DoNotOptimize(raz::compose_answer_panel(s_, pictures_, 1.0)); }
     void set_clock_enabled(bool) override {}
     void show_message(const std::string&) override {}

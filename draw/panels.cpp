@@ -36,12 +36,12 @@ void draw_digit(QPainter& canvas, const TGameState& s, TPictureRenderer& picture
 
 }  // namespace
 
-QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr, const QColor& text_colour)
+QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)
 {
     QImage image = blank_panel(kTaskPanelSize, dpr);
     QPainter canvas(&image);
     canvas.setFont(verdana(32, true));
-    canvas.setPen(text_colour);
+    canvas.setPen(Qt::black);
     for (int line = 1; line <= kEquationCount; ++line) {
         const TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
         for (const TTaskGlyph& g :

@@ -3,16 +3,16 @@
 #include "picture_renderer.h"
 #include "state.h"
 
-#include <QColor>
 #include <QImage>
 #include <QRgb>
 
 namespace raz {
 
 // The task panel: the ten equations, each digit as its symbol in the chosen set or, once
-// solved, as its digit picture; signs in Verdana bold 32 px in the given text colour.
-// Composed off-screen at the device pixel ratio dpr. Throws TPictureError.
-QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr, const QColor& text_colour);
+// solved, as its digit picture; signs in Verdana bold 32 px, black on the panel's white
+// under every colour scheme. Composed off-screen at the device pixel ratio dpr.
+// Throws TPictureError.
+QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr);
 
 // The answer panel: per row the symbol, the digit buttons still shown and the help button.
 // Throws TPictureError.

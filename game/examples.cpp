@@ -31,30 +31,49 @@ int32_t next_example_value(const std::vector<std::string>& items, std::size_t& p
     return value;
 }
 
-}  // namespace
+// One example as the list stores it, read whole before anything of the game changes.
+struct TStoredExample {
+    int32_t item_1 = 0;
+    int32_t item_2 = 0;
+    TEquations equations{};
+    int32_t max_result = 0;
+};
 
-void load_next_example(TGameState& s, TGamePorts& ports, const std::vector<std::string>& items)
+TStoredExample read_example(const std::vector<std::string>& items, int32_t number)
 {
-    const std::string marker = std::string(1, '[').append(std::to_string(s.next_example));
+    const std::string marker = std::string(1, '[').append(std::to_string(number));
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&marker](const std::string& item) { return equal_ignoring_case(item, marker); });
     if (found == items.end())
         throw TExampleListError("Beispiel " + marker + " fehlt in der Beispielliste");
     std::size_t position = static_cast<std::size_t>(found - items.begin()) + 1;
 
-    ports.window.set_operand_item(TOperandGroup::first, next_example_value(items, position));
-    ports.window.set_operand_item(TOperandGroup::second, next_example_value(items, position));
-    s.operand_digits_1 = operand_digits(ports.window.operand_item(TOperandGroup::first));
-    s.operand_digits_2 = operand_digits(ports.window.operand_item(TOperandGroup::second));
-
-    s.max_result = 0;
-    for (TEquation& e : s.equations) {
+    TStoredExample example;
+    example.item_1 = next_example_value(items, position);
+    example.item_2 = next_example_value(items, position);
+    for (TEquation& e : example.equations) {
         e.a = next_example_value(items, position);
         e.b = next_example_value(items, position);
         e.c = next_example_value(items, position);
-        s.max_result = std::max(s.max_result, e.c);
+        example.max_result = std::max(example.max_result, e.c);
         e.minus = next_example_value(items, position) == 1;
     }
+    return example;
+}
+
+}  // namespace
+
+void load_next_example(TGameState& s, TGamePorts& ports, const std::vector<std::string>& items)
+{
+    // A list that fails half-way must leave the puzzle on the board as it was.
+    const TStoredExample example = read_example(items, s.next_example);
+
+    ports.window.set_operand_item(TOperandGroup::first, example.item_1);
+    ports.window.set_operand_item(TOperandGroup::second, example.item_2);
+    s.operand_digits_1 = operand_digits(ports.window.operand_item(TOperandGroup::first));
+    s.operand_digits_2 = operand_digits(ports.window.operand_item(TOperandGroup::second));
+    s.equations = example.equations;
+    s.max_result = example.max_result;
     reset_board(s, ports.random, ports.window);
     s.next_example = (s.next_example + 1) % 2;
 }

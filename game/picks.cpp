@@ -30,6 +30,11 @@ bool is_reduced(const TGameState& s, int row, int digit)
     return true;
 }
 
+bool takes_help(const TGameState& s, int row, int column)
+{
+    return column == kHelpColumn && is_grid_row(row) && cell(s, row, kHelpColumn);
+}
+
 void count_error(TGameState& s, TGameWindow& window)
 {
     s.error_count = saturating_add(s.error_count, 1);
@@ -37,36 +42,47 @@ void count_error(TGameState& s, TGameWindow& window)
     add_score(s, -10);
 }
 
-void left_press(TGameState& s, TGameWindow& window, int row, int column)
+// The help is offered once per puzzle: taking it in one row withdraws it from all rows.
+// Returns the digit of the row, which the press then claims.
+int take_help(TGameState& s, int row)
 {
-    if (column == kHelpColumn && is_grid_row(row) && cell(s, row, kHelpColumn)) {
-        for (int r = 1; r <= kRowCount; ++r)
-            cell(s, r, kHelpColumn) = false;
-        add_score(s, -50);
-        column = digit_of_row(s, row);
-    }
+    for (int r = 1; r <= kRowCount; ++r)
+        cell(s, r, kHelpColumn) = false;
+    add_score(s, -50);
+    return digit_of_row(s, row);
+}
 
-    if (is_row_digit(s, row, column)) {
-        const bool reduced = is_reduced(s, row, column);
-        hide_row_except(s, row, column);
-        for (int r = 1; r <= kRowCount; ++r) {
-            if (r != row)
-                cell(s, r, column) = false;
-        }
-        s.digit_solved[static_cast<std::size_t>(column)] = true;
-        if (!reduced)
-            add_score(s, int64_t{s.operand_digits_1 + s.operand_digits_2} * (column + 1));
-        window.redraw_task_panel();
-        window.redraw_answer_panel();
-    } else {
-        count_error(s, window);
-        window.redraw_answer_panel();
+// A right claim: the digit stands alone in its row, leaves every other row and shows as
+// itself in the task. It earns its points unless the row was already reduced to it.
+void claim_digit(TGameState& s, TGameWindow& window, int row, int digit)
+{
+    const bool reduced = is_reduced(s, row, digit);
+    hide_row_except(s, row, digit);
+    for (int r = 1; r <= kRowCount; ++r) {
+        if (r != row)
+            cell(s, r, digit) = false;
     }
+    s.digit_solved[static_cast<std::size_t>(digit)] = true;
+    if (!reduced)
+        add_score(s, int64_t{s.operand_digits_1 + s.operand_digits_2} * (digit + 1));
+    window.redraw_task_panel();
+    window.redraw_answer_panel();
+}
 
+// Any other left press, on the grid or beside it: an error; no cell changes.
+void count_wrong_claim(TGameState& s, TGameWindow& window)
+{
+    count_error(s, window);
+    window.redraw_answer_panel();
+}
+
+// Once every digit is solved, each left press ends the puzzle (again): the message, then the
+// clock stops. Points carried without errors are taken before the message: the clock may
+// still take points while it is open, but not from these.
+void close_if_complete(TGameState& s, TGameWindow& window)
+{
     if (!all_digits_solved(s))
         return;
-    // Points carried without errors are taken before the message: the clock may still
-    // take points while it is open, but not from these.
     if (s.error_count == 0)
         s.carry_score = s.score;
     window.show_message(closing_message(s.error_count, s.score));
@@ -75,21 +91,41 @@ void left_press(TGameState& s, TGameWindow& window, int row, int column)
         s.carry_score = 0;
 }
 
+void left_press(TGameState& s, TGameWindow& window, int row, int column)
+{
+    if (takes_help(s, row, column))
+        column = take_help(s, row);
+    if (is_row_digit(s, row, column))
+        claim_digit(s, window, row, column);
+    else
+        count_wrong_claim(s, window);
+    close_if_complete(s, window);
+}
+
+// Striking out the right digit gives it away, as an error; it stays shown in other rows.
+void give_away_digit(TGameState& s, TGameWindow& window, int row, int digit)
+{
+    hide_row_except(s, row, digit);
+    s.digit_solved[static_cast<std::size_t>(digit)] = true;
+    count_error(s, window);
+    window.redraw_task_panel();
+    window.redraw_answer_panel();
+}
+
+void strike_out(TGameState& s, TGameWindow& window, int row, int column)
+{
+    cell(s, row, column) = false;
+    window.redraw_answer_panel();
+}
+
 void right_press(TGameState& s, TGameWindow& window, int row, int column)
 {
     if (!is_grid_row(row) || !is_digit_column(column))
         return;
-    if (is_row_digit(s, row, column)) {
-        // Striking out the right digit gives it away, as an error.
-        hide_row_except(s, row, column);
-        s.digit_solved[static_cast<std::size_t>(column)] = true;
-        count_error(s, window);
-        window.redraw_task_panel();
-        window.redraw_answer_panel();
-    } else {
-        cell(s, row, column) = false;
-        window.redraw_answer_panel();
-    }
+    if (is_row_digit(s, row, column))
+        give_away_digit(s, window, row, column);
+    else
+        strike_out(s, window, row, column);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ contents)
     ! grep -q libasan <<<"$depends" || { echo "FAIL: Depends names libasan"; failures=1; }
     # Everything lies under /usr and is the tree that cmake --install makes.
     [ "$(ls "$root")" = usr ] || { echo "FAIL: the package holds more than /usr: $(ls "$root")"; failures=1; }
-    "$(dirname "$0")/installed_tree_check.sh" "$root/usr" "${@:3}" || failures=1
+    "$(dirname "$0")/installed_tree_check.sh" "$root/usr" "${@:3}" deb || failures=1
     exit $failures
     ;;
 lintian)

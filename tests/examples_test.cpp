@@ -96,8 +96,14 @@ TEST_F(Examples, TheMarkerIsFoundWhereverItStands)
     EXPECT_EQ(s.equations[4], (TEquation{3, 3, 3, false}));
 }
 
-TEST_F(Examples, AListThatDoesNotHoldTheExampleIsReportedNotReadPastItsEnd)
+TEST_F(Examples, AListThatFailsChangesNothingOfThePuzzleOrTheWindow)
 {
+    // Each list breaks off later than the one before: after the marker, after the operand
+    // items, in the middle of an equation, and at the last operator.
+    std::vector<std::string> late = example_list();
+    late[42] = "minus";
+    std::vector<std::string> middle = example_list();
+    middle.resize(20);
     const struct {
         const char* what;
         std::vector<std::string> items;
@@ -106,10 +112,32 @@ TEST_F(Examples, AListThatDoesNotHoldTheExampleIsReportedNotReadPastItsEnd)
         {"too short", {"[0", "0", "0", "1", "2"}},
         {"not a number", {"[0", "0", "zwei"}},
         {"a number with trailing text", {"[0", "0", "1x"}},
+        {"ends in the fifth equation", middle},
+        {"the last operator is no number", late},
     };
+    load_next_example(s, ports, example_list());
+    load_next_example(s, ports, example_list());  // example 0 again: the next to load
+    s.score = 31;
+    s.digit_solved[4] = true;
+    cell(s, 2, 3) = false;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TGameState before = s;
+        const TRecordingWindow window_before = window;
         items = c.items;
-        EXPECT_THROW(load(), TExampleListError) << c.what;
+        EXPECT_THROW(load(), TExampleListError);
+        EXPECT_EQ(s.equations, before.equations);
+        EXPECT_EQ(s.max_result, before.max_result);
+        EXPECT_EQ(s.operand_digits_1, before.operand_digits_1);
+        EXPECT_EQ(s.operand_digits_2, before.operand_digits_2);
+        EXPECT_EQ(s.symbol_of_digit, before.symbol_of_digit);
+        EXPECT_EQ(s.candidates, before.candidates);
+        EXPECT_EQ(s.digit_solved, before.digit_solved);
+        EXPECT_EQ(s.score, before.score);
+        EXPECT_EQ(s.next_example, before.next_example);
+        EXPECT_EQ(window.operand_items[0], window_before.operand_items[0]);
+        EXPECT_EQ(window.operand_items[1], window_before.operand_items[1]);
+        EXPECT_EQ(window.redraws, window_before.redraws);
     }
 }
 

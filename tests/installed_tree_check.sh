@@ -2,13 +2,15 @@
 # Checks an installed tree of the program, from cmake --install or unpacked from the .deb:
 # exactly the expected files; a valid desktop entry, AppStream metadata and manual page under
 # the application id; the SVG icon and the PNG icons rendered at their sizes.
-#   installed_tree_check.sh PREFIX APP_ID VERSION SOURCE_DIR ICON_CHECK
+#   installed_tree_check.sh PREFIX APP_ID VERSION SOURCE_DIR ICON_CHECK [deb]
+# With deb, the tree of the Debian package, which also holds the package's lintian override.
 set -uo pipefail
 prefix=$1
 id=$2
 version=$3
 source_dir=$4
 icon_check=$5
+kind=${6:-install}
 sizes=(16 24 32 48 64 128 256)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -21,8 +23,8 @@ expected=(
     share/man/man6/razuraviziv.6.gz
     share/doc/razuraviziv/copyright
     share/doc/razuraviziv/changelog.gz
-    share/lintian/overrides/razuraviziv
 )
+[ "$kind" = deb ] && expected+=(share/lintian/overrides/razuraviziv)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done

@@ -49,7 +49,7 @@ protected:
         return false;
     }
 
-    QImage task(const TGameState& s, qreal dpr = 1.0) { return compose_task_panel(s, pictures, dpr, Qt::black); }
+    QImage task(const TGameState& s, qreal dpr = 1.0) { return compose_task_panel(s, pictures, dpr); }
 
     TPictureRenderer pictures;
 };

@@ -54,7 +54,9 @@ TEST(WindowPlacement, CentresTheWholeFrameIncludingTheTitleBar)
         {{0, 0, 1920, 1080}, {4, 30, 4, 4}, {440, 210}},  // a title bar 30 px high
         {{0, 32, 1920, 1048}, {1, 24, 1, 1}, {443, 230}},  // a panel above the free area
         {{1920, 0, 1280, 1024}, {4, 30, 4, 4}, {2040, 182}},  // the second screen
-        {{0, 0, 800, 600}, {4, 30, 4, 4}, {-120, -30}},  // larger than the screen: still centred
+        // Larger than the screen: the title bar stays on it, to move the window by.
+        {{0, 0, 800, 600}, {4, 30, 4, 4}, {0, 0}},
+        {{0, 32, 1000, 1048}, {4, 30, 4, 4}, {0, 226}},  // too wide only: centred from top to bottom
     };
     for (const auto& c : cases) {
         EXPECT_EQ(centred_frame_position(c.available, {1032, 626}, c.frame), c.frame_top_left)
