@@ -59,7 +59,7 @@ TEST(TaskPanelDescription, TwoDigitNumbersAndPictureSetsAreSaidAsDrawn)
         {14050, "6: Sandwich Sandwich plus Banane Bierkrug gleich Rotwein Bierkrug Sandwich"},  // 44 + 60 = 104
         {14060, "4: Blau-gelber Kreis plus Blau-gelber Kreis gleich Gelb-lila Quadrat Sanduhr"},
         {14030, "4: Taschenrechner plus Taschenrechner gleich Tafel Wurzel"},
-        {14070, "4: Hund mit Hut plus Hund mit Hut gleich Frau mit Stirnband Figur mit karierter Schnauze"},
+        {14070, "4: Hund mit Halstuch plus Hund mit Halstuch gleich Mädchen mit Zöpfen Krokodil"},
     };
     for (const auto& c : cases) {
         TGameState s = example_board(kExample1, 2, 2, 169);
@@ -150,7 +150,7 @@ TEST(AnswerPanelDescription, FollowsThePictureSet)
     TGameState s = example_board(kExample0, 1, 1, 15);
     s.symbol_set_base = 14070;
     EXPECT_EQ(answer_panel_description(s, 3, 0),
-              "Zeile 3: Hund mit Hut. Ziffern: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9. Hilfe angeboten. Auswahl: Ziffer 0.");
+              "Zeile 3: Hund mit Halstuch. Ziffern: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9. Hilfe angeboten. Auswahl: Ziffer 0.");
 }
 
 TEST(AnswerPanelDescription, NothingOutsideTheGrid)

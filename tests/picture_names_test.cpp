@@ -35,7 +35,7 @@ TEST(PictureNames, SymbolsAreNamedByWhatTheyShow)
     } cases[] = {
         {14050, "Hamburger"}, {14051, "Kirschen"},      {14056, "Käse"},       {14059, "Bierkrug"},
         {14060, "Grüner Kreis"}, {14065, "Sanduhr"},     {14069, "Schachbrett"}, {14031, "Würfel"},
-        {14039, "Bruch"},     {14070, "Ente mit Mütze"}, {14071, "Katze"},      {14073, "Maus mit Schleife"},
+        {14039, "Bruch"},     {14070, "Ente mit Schal"}, {14071, "Katze mit Glöckchen"}, {14073, "Maus mit Blume"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(picture_name(c.id), c.name) << c.id;
