@@ -1,7 +1,9 @@
 // A monkey at the real window: a seeded random stream of real mouse, key and timer events,
 // headless. Every modal box (a closing message, an error box) is answered as it opens. After
 // every event the game state keeps its invariants and the labels show it; at the end Esc
-// must close the window.
+// must close the window. Between two boards (a new task or an example, told apart from play
+// by their drawing of random numbers) cells only disappear, digits only get solved and
+// errors only rise, whether the play was by mouse or by key.
 //
 //   monkey [--seed N] [--events E]
 
@@ -67,6 +69,27 @@ Qt::MouseButton random_button(TSoakRandom& random)
     return roll <= 60 ? Qt::LeftButton : roll <= 90 ? Qt::RightButton : Qt::MiddleButton;
 }
 
+// The game's random numbers, counted: only a new board (a new task or an example) draws any,
+// so a draw tells that the event started one.
+class TCountingRandom : public raz::TRandomSource {
+public:
+    explicit TCountingRandom(uint32_t seed) : random_(seed) {}
+    int32_t next_int(int32_t n) override
+    {
+        ++draws;
+        return random_.next_int(n);
+    }
+    double next_real() override
+    {
+        ++draws;
+        return random_.next_real();
+    }
+    uint64_t draws = 0;
+
+private:
+    raz::TSeededRandom random_;
+};
+
 class TMonkey {
 public:
     TMonkey(uint64_t seed) : random_(seed), game_random_(static_cast<uint32_t>(seed)), window_(game_random_, time_)
@@ -89,9 +112,13 @@ public:
     bool step(std::string& what)
     {
         const raz::TGameState before = window_.game_state();
-        const bool may_restart = send_random_event();
+        const uint64_t draws_before = game_random_.draws;
+        send_random_event();
         const raz::TGameState& s = window_.game_state();
-        if (auto broken = raz::testing::broken_invariant(s, may_restart ? nullptr : &before, std::nullopt)) {
+        const bool new_board = game_random_.draws != draws_before || s.equations != before.equations;
+        if (new_board)
+            ++counts["new boards"];
+        if (auto broken = raz::testing::broken_invariant(s, new_board ? nullptr : &before, std::nullopt)) {
             what = *broken;
             return false;
         }
@@ -131,8 +158,7 @@ private:
         return {static_cast<int>(random_.between(0, 1031)), static_cast<int>(random_.between(0, 625))};
     }
 
-    // Sends one event; true when it may have started a new board.
-    bool send_random_event()
+    void send_random_event()
     {
         // The headless platform does not give activation back after a box closes.
         if (!window_.isActiveWindow())
@@ -148,19 +174,19 @@ private:
             const QPoint at = panel->mapTo(&window_, raz::answer_cell(row, digit).center());
             QTest::mouseClick(handle, random_.chance(85) ? Qt::LeftButton : random_button(random_), {}, at);
             ++counts["clicks at a row's digit"];
-            return false;
+            return;
         }
         if (kind <= 40) {
             const QPoint at = random_point();
             QTest::mouseClick(handle, random_button(random_), random_modifiers(random_), at);
             ++counts["clicks"];
-            return at.y() >= 500;
+            return;
         }
         if (kind <= 44) {
             const QPoint at = random_point();
             QTest::mouseDClick(handle, random_button(random_), random_modifiers(random_), at);
             ++counts["double clicks"];
-            return at.y() >= 500;
+            return;
         }
         if (kind <= 48) {
             // A press and its release apart, with the pointer moved in between.
@@ -169,7 +195,7 @@ private:
             QTest::mousePress(handle, button, Qt::NoModifier, at);
             QTest::mouseRelease(handle, button, Qt::NoModifier, random_point());
             ++counts["presses and releases apart"];
-            return at.y() >= 500;
+            return;
         }
         if (kind <= 75) {
             // Enter starts a new task: rarer than the others, so that puzzles get played. The
@@ -188,16 +214,15 @@ private:
                 ++counts["keys on the answer grid"];
             QTest::keyClick(focus(), key, modifiers);
             ++counts["keys"];
-            return true;
+            return;
         }
         if (kind <= 97) {
             tick(random_.chance(90) ? random_.between(850, 950) : random_.between(0, 60'000));
             ++counts["clock ticks"];
-            return false;
+            return;
         }
         QTest::qWait(static_cast<int>(random_.between(0, 20)));  // let the real timers run
         ++counts["pauses"];
-        return false;
     }
 
     // A tick of Timer1, as its own would come, after time has moved on. A stopped clock does
@@ -232,7 +257,7 @@ private:
     }
 
     TSoakRandom random_;
-    raz::TSeededRandom game_random_;
+    TCountingRandom game_random_;
     raz::testing::TManualTime time_;
     Tfzizode window_;
     QTimer* timer_ = nullptr;

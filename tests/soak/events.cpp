@@ -1,7 +1,5 @@
 #include "events.h"
 
-#include "panel_geometry.h"
-
 #include <array>
 #include <limits>
 
@@ -34,9 +32,9 @@ TMouseButton random_button(TSoakRandom& random, int left_percent, int right_perc
 // A point inside the 40 × 42 press band of a grid cell: its button plus the gap below it.
 void inside_cell(TSoakRandom& random, int row, int column, TEvent& e)
 {
-    const QPoint button = answer_button_pos(row, column);
-    e.x = button.x() + static_cast<int>(random.between(0, 39));
-    e.y = button.y() + static_cast<int>(random.between(0, 41));
+    const auto [left, top] = button_corner(row, column);
+    e.x = left + static_cast<int>(random.between(0, 39));
+    e.y = top + static_cast<int>(random.between(0, 41));
 }
 
 constexpr std::array kEdgeX{0, 1, 40, 41, 79, 80, 119, 120, 439, 440, 479, 480, 519, 520, 549};
@@ -128,8 +126,8 @@ std::pair<int, int> TEvent::press_position(const TGameState& s) const
     if (aimed_digit < 0)
         return {x, y};
     const int row = s.symbol_of_digit[static_cast<std::size_t>(aimed_digit)] + 1;
-    const QPoint button = answer_button_pos(row, at_help ? kHelpColumn : aimed_digit);
-    return {button.x() + x, button.y() + y};
+    const auto [left, top] = button_corner(row, at_help ? kHelpColumn : aimed_digit);
+    return {left + x, top + y};
 }
 
 std::string TEvent::describe() const

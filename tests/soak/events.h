@@ -43,6 +43,13 @@ struct TEvent {
     std::pair<int, int> press_position(const TGameState& s) const;
 };
 
+// The top-left corner of the button of a grid cell (row 1..10, column 0..10) on the answer panel,
+// as the player sees the grid: rows 42 pixels apart, buttons 40 pixels wide from x = 80.
+inline std::pair<int, int> button_corner(int row, int column)
+{
+    return {80 + 40 * column, 42 * row - 20};
+}
+
 // A random event. Some presses are aimed at the cell of a row's digit, so that puzzles get
 // solved and their endings are played too.
 TEvent random_event(TSoakRandom& random);

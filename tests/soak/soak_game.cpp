@@ -4,6 +4,8 @@
 #include "examples.h"
 #include "new_task.h"
 #include "panel_geometry.h"
+
+#include <cmath>
 #include "picks.h"
 #include "picture_sets.h"
 
@@ -41,9 +43,12 @@ const std::vector<std::string>& example_items()
     return items;
 }
 
-int row_of_digit(const TGameState& s, int digit)
+// The planted fault of the press mapping: rounds down, so that presses just left of the
+// digit 0 buttons (x 41 to 79) land in column -1.
+TGridCell press_to_cell_rounding_down(int x, int y)
 {
-    return s.symbol_of_digit[static_cast<std::size_t>(digit)] + 1;
+    const auto down = [](int64_t n, int64_t d) { return static_cast<int>(std::floor(double(n) / double(d))); };
+    return {down(int64_t{y} + 20, 42), down(int64_t{x} - 80, 40)};
 }
 
 std::string closing_text(int32_t errors, int32_t score)
@@ -105,29 +110,54 @@ void TSoakGame::expect_tick()
     }
 }
 
+// The model keeps its own arithmetic of the grid, as the player knows it, so that a fault in
+// the game's helpers shows as a difference: rows 42 pixels high from y = 22, digit buttons 40
+// wide from x = 80, and a division that drops the fraction toward zero (so x 41 to 79, left of
+// the digit 0 button, still counts as column 0).
+TSoakGame::TCell TSoakGame::cell_pressed(int x, int y) const
+{
+    return {(int64_t{y} + 20) / 42, (int64_t{x} - 80) / 40};
+}
+
+// The answer row of a digit: the row of its symbol, symbols in the set's order from row 1.
+int TSoakGame::row_of(int digit) const
+{
+    return s_.symbol_of_digit[static_cast<std::size_t>(digit)] + 1;
+}
+
+// The digit whose symbol heads a row, or -1 off the grid.
+int TSoakGame::digit_in(int64_t row) const
+{
+    for (int d = 0; d <= 9; ++d) {
+        if (row_of(d) == row)
+            return d;
+    }
+    return -1;
+}
+
 void TSoakGame::expect_press(const TEvent& e)
 {
     const auto [x, y] = e.press_position(s_);
-    const TGridCell at = press_to_cell(x, y);
-    int row = at.row;
-    int column = at.column;
-    const auto shown = [this](int r, int c) -> bool& {
+    const TCell at = cell_pressed(x, y);
+    const int64_t row = at.row;
+    int64_t column = at.column;
+    const bool on_grid_row = row >= 1 && row <= 10;
+    const bool on_digit = column >= 0 && column <= 9;
+    const auto shown = [this](int64_t r, int64_t c) -> bool& {
         return x_.shown[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)];
     };
-    const auto is_row_digit = [&](int r, int c) {
-        return is_grid_row(r) && is_digit_column(c) && row_of_digit(s_, c) == r;
-    };
-    const auto keep_only = [&](int r, int c) {
-        for (int k = 0; k <= kHelpColumn; ++k) {
+    const auto keep_only = [&](int64_t r, int64_t c) {
+        for (int k = 0; k <= 10; ++k) {
             if (k != c)
                 shown(r, k) = false;
         }
     };
 
     if (e.button == TMouseButton::right) {
-        if (!is_grid_row(row) || !is_digit_column(column))
+        if (!on_grid_row || !on_digit)
             return;
-        if (is_row_digit(row, column)) {
+        if (digit_in(row) == column) {
+            // Struck out the right digit: it is given away, as an error.
             keep_only(row, column);
             x_.solved[static_cast<std::size_t>(column)] = true;
             ++x_.errors;
@@ -140,19 +170,22 @@ void TSoakGame::expect_press(const TEvent& e)
     if (e.button != TMouseButton::left)
         return;
 
-    if (column == kHelpColumn && is_grid_row(row) && shown(row, kHelpColumn)) {
-        for (int r = 1; r <= kRowCount; ++r)
-            shown(r, kHelpColumn) = false;
+    if (column == 10 && on_grid_row && shown(row, 10)) {
+        // The help: once per puzzle, 50 points, then a claim of the row's digit.
+        for (int r = 1; r <= 10; ++r)
+            shown(r, 10) = false;
         x_.help_used = true;
         change_score(-50);
-        column = digit_of_row(s_, row);
+        column = digit_in(row);
     }
-    if (is_row_digit(row, column)) {
+    if (on_grid_row && column >= 0 && column <= 9 && digit_in(row) == column) {
+        // A right claim earns (digits of both operands) × (digit + 1), unless the row was
+        // already struck down to its digit.
         bool reduced = shown(row, column);
         for (int k = 0; k <= 9; ++k)
             reduced = reduced && (k == column || !shown(row, k));
         keep_only(row, column);
-        for (int r = 1; r <= kRowCount; ++r) {
+        for (int r = 1; r <= 10; ++r) {
             if (r != row)
                 shown(r, column) = false;
         }
@@ -187,17 +220,17 @@ TEvent TSoakGame::aimed_form(const TEvent& e) const
 {
     if (e.kind != TEvent::TKind::press || e.aimed_digit >= 0)
         return e;
-    const TGridCell at = press_to_cell(e.x, e.y);
-    if (!is_grid_row(at.row) || at.column < 0 || at.column > kHelpColumn)
+    const TCell at = cell_pressed(e.x, e.y);
+    if (at.row < 1 || at.row > 10 || at.column < 0 || at.column > 10)
         return e;
     TEvent aimed = e;
-    aimed.at_help = at.column == kHelpColumn;
-    aimed.aimed_digit = aimed.at_help ? digit_of_row(s_, at.row) : at.column;
-    if (!aimed.at_help && row_of_digit(s_, at.column) != at.row)
+    aimed.at_help = at.column == 10;
+    aimed.aimed_digit = aimed.at_help ? digit_in(at.row) : static_cast<int>(at.column);
+    if (!aimed.at_help && digit_in(at.row) != at.column)
         return e;  // a cell of another digit: where that is depends on the board
-    const QPoint button = answer_button_pos(at.row, at.column);
-    aimed.x = e.x - button.x();
-    aimed.y = e.y - button.y();
+    const auto [left, top] = button_corner(static_cast<int>(at.row), static_cast<int>(at.column));
+    aimed.x = e.x - left;
+    aimed.y = e.y - top;
     return aimed;
 }
 
@@ -219,12 +252,15 @@ std::optional<std::string> TSoakGame::play(const TEvent& e)
                     clock_tick(s_, time_, window_);
             }
         };
+        // As the window's mouse handler does: the game's mapping, then its pick rules.
         const auto [x, y] = e.press_position(s_);
-        const TGridCell at = press_to_cell(x, y);
+        const TGridCell at =
+            planted == TPlantedFault::press_mapping ? press_to_cell_rounding_down(x, y) : press_to_cell(x, y);
         apply_pick(s_, window_, e.button, at.row, at.column);
         window_.while_message_open = nullptr;
         time_.ms = at_open;
-        if (inject_fault && e.button == TMouseButton::left && !before.digit_solved[7] && s_.digit_solved[7])
+        if (planted == TPlantedFault::scoring && e.button == TMouseButton::left && !before.digit_solved[7] &&
+            s_.digit_solved[7])
             s_.score += 1;
         break;
     }

@@ -79,6 +79,13 @@ struct TExpected {
     std::string last_message;
 };
 
+// A fault the soak plants in the game, to show that it finds and shrinks one.
+enum class TPlantedFault {
+    none,
+    scoring,        // a correct claim of the digit 7 earns a point more
+    press_mapping,  // the press is mapped to its cell by rounding down instead of toward zero
+};
+
 class TSoakGame {
 public:
     // Starts the game as the window does at start-up, with the radio groups at the given items.
@@ -91,16 +98,24 @@ public:
     // that it hits the same cell when shrinking changes which board that is.
     TEvent aimed_form(const TEvent& e) const;
 
+    // A cell of the answer grid as the rules know it, in 64 bits like the press positions.
+    struct TCell {
+        int64_t row;
+        int64_t column;
+    };
+
     const TGameState& state() const { return s_; }
     int closing_messages() const { return window_.messages; }
 
-    // For testing the soak itself: a correct claim of the digit 7 wrongly earns a point more.
-    bool inject_fault = false;
+    TPlantedFault planted = TPlantedFault::none;
 
 private:
     void expect_reset();
     void expect_new_task(int item_1, int item_2);
     void expect_press(const TEvent& e);
+    TCell cell_pressed(int x, int y) const;
+    int row_of(int digit) const;
+    int digit_in(int64_t row) const;
     void expect_tick();
     void change_score(int64_t delta);
     std::optional<std::string> check(const TGameState& before, bool was_reset, int task_redraws_before,

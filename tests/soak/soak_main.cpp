@@ -2,10 +2,10 @@
 // step against the rules and the state's invariants. On the first violation it prints the
 // seed, the step and the events that led there, shrunk to a short reproduction.
 //
-//   soak [--first-seed N] [--games G] [--steps S] [--inject-fault]
+//   soak [--first-seed N] [--games G] [--steps S] [--inject-fault scoring|mapping]
 //
-// Game n plays S events from seed N + n. --inject-fault plants a scoring fault, to show that
-// the soak finds and shrinks one.
+// Game n plays S events from seed N + n. --inject-fault plants a fault in the game (a scoring
+// fault, or a fault of the press mapping), to show that the soak finds and shrinks one.
 
 #include "soak_game.h"
 
@@ -21,6 +21,7 @@
 namespace {
 
 using raz::soak::TEvent;
+using raz::soak::TPlantedFault;
 using raz::soak::TSoakGame;
 using raz::soak::TSoakRandom;
 
@@ -28,7 +29,7 @@ struct TOptions {
     uint64_t first_seed = 1;
     uint64_t games = 20;
     uint64_t steps = 5'000;
-    bool inject_fault = false;
+    TPlantedFault planted = TPlantedFault::none;
 };
 
 struct TGameSetup {
@@ -50,10 +51,10 @@ TGameSetup setup_of(uint64_t seed, TSoakRandom& events)
     return {static_cast<uint32_t>(seed), item_1, item_2};
 }
 
-std::optional<TViolation> replay(const TGameSetup& setup, const std::vector<TEvent>& events, bool inject_fault)
+std::optional<TViolation> replay(const TGameSetup& setup, const std::vector<TEvent>& events, TPlantedFault planted)
 {
     TSoakGame game(setup.game_seed, setup.item_1, setup.item_2);
-    game.inject_fault = inject_fault;
+    game.planted = planted;
     for (std::size_t i = 0; i < events.size(); ++i) {
         if (std::optional<std::string> what = game.play(events[i]))
             return TViolation{i, *what};
@@ -63,10 +64,10 @@ std::optional<TViolation> replay(const TGameSetup& setup, const std::vector<TEve
 
 // The events with every press that hits a row's digit or help cell aimed at that cell, so
 // that dropping the events before it keeps what it does.
-std::vector<TEvent> aimed(const TGameSetup& setup, const std::vector<TEvent>& events, bool inject_fault)
+std::vector<TEvent> aimed(const TGameSetup& setup, const std::vector<TEvent>& events, TPlantedFault planted)
 {
     TSoakGame game(setup.game_seed, setup.item_1, setup.item_2);
-    game.inject_fault = inject_fault;
+    game.planted = planted;
     std::vector<TEvent> result;
     for (const TEvent& e : events) {
         result.push_back(game.aimed_form(e));
@@ -77,7 +78,7 @@ std::vector<TEvent> aimed(const TGameSetup& setup, const std::vector<TEvent>& ev
 }
 
 // Drops chunks of events, halving the chunk size, for as long as some violation remains.
-std::vector<TEvent> shrink(const TGameSetup& setup, std::vector<TEvent> events, bool inject_fault)
+std::vector<TEvent> shrink(const TGameSetup& setup, std::vector<TEvent> events, TPlantedFault planted)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (std::size_t chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
@@ -88,7 +89,7 @@ std::vector<TEvent> shrink(const TGameSetup& setup, std::vector<TEvent> events, 
                 std::vector<TEvent> fewer(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(from));
                 const std::size_t to = std::min(events.size(), from + chunk);
                 fewer.insert(fewer.end(), events.begin() + static_cast<std::ptrdiff_t>(to), events.end());
-                if (const std::optional<TViolation> v = replay(setup, fewer, inject_fault)) {
+                if (const std::optional<TViolation> v = replay(setup, fewer, planted)) {
                     fewer.resize(v->step + 1);
                     events = std::move(fewer);
                     dropped = true;
@@ -117,12 +118,17 @@ bool parse(int argc, char* argv[], TOptions& options)
             ok = number(options.games);
         else if (std::strcmp(argv[i], "--steps") == 0)
             ok = number(options.steps);
-        else if (std::strcmp(argv[i], "--inject-fault") == 0)
-            options.inject_fault = true;
+        else if (std::strcmp(argv[i], "--inject-fault") == 0 && i + 1 < argc) {
+            const char* kind = argv[++i];
+            options.planted = std::strcmp(kind, "scoring") == 0   ? TPlantedFault::scoring
+                              : std::strcmp(kind, "mapping") == 0 ? TPlantedFault::press_mapping
+                                                                  : TPlantedFault::none;
+            ok = options.planted != TPlantedFault::none;
+        }
         else
             ok = false;
         if (!ok) {
-            std::fprintf(stderr, "usage: soak [--first-seed N] [--games G] [--steps S] [--inject-fault]\n");
+            std::fprintf(stderr, "usage: soak [--first-seed N] [--games G] [--steps S] [--inject-fault scoring|mapping]\n");
             return false;
         }
     }
@@ -148,7 +154,7 @@ int main(int argc, char* argv[])
         TSoakRandom random(seed);
         const TGameSetup setup = setup_of(seed, random);
         TSoakGame game(setup.game_seed, setup.item_1, setup.item_2);
-        game.inject_fault = options.inject_fault;
+        game.planted = options.planted;
         std::vector<TEvent> played;
         played.reserve(options.steps);
         for (uint64_t step = 0; step < options.steps; ++step) {
@@ -162,8 +168,8 @@ int main(int argc, char* argv[])
                 std::printf("Start: game seed %u, operand items %d and %d\n", setup.game_seed, setup.item_1,
                             setup.item_2);
                 const std::vector<TEvent> shortest =
-                    shrink(setup, aimed(setup, played, options.inject_fault), options.inject_fault);
-                const std::optional<TViolation> again = replay(setup, shortest, options.inject_fault);
+                    shrink(setup, aimed(setup, played, options.planted), options.planted);
+                const std::optional<TViolation> again = replay(setup, shortest, options.planted);
                 std::printf("Shrunk to %zu event%s:\n", shortest.size(), shortest.size() == 1 ? "" : "s");
                 for (std::size_t i = 0; i < shortest.size(); ++i)
                     std::printf("  %zu. %s\n", i + 1, shortest[i].describe().c_str());
