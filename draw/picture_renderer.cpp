@@ -1,32 +1,11 @@
 #include "picture_renderer.h"
 
+#include "picture_records.h"
 #include "picture_table.h"
-
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cmath>
 
 namespace raz {
-
-QImage TPictureRenderer::render_svg(const QString& path, int size, qreal dpr)
-{
-    QSvgRenderer svg(path);
-    if (!svg.isValid())
-        throw TPictureError("Bild " + path.toStdString() + " kann nicht geladen werden");
-
-    const int pixels = static_cast<int>(std::lround(size * dpr));
-    // Opaque: whatever the SVG leaves uncovered stays white, like the panels behind it.
-    QImage image(pixels, pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        svg.render(&painter, QRectF(0, 0, pixels, pixels));
-    }
-    image.setDevicePixelRatio(dpr);
-    return image;
-}
 
 const QImage& TPictureRenderer::picture(int id, qreal dpr)
 {
@@ -37,7 +16,17 @@ const QImage& TPictureRenderer::picture(int id, qreal dpr)
     const std::optional<int> size = picture_size(id);
     if (!size)
         throw TPictureError("Bild " + std::to_string(id) + " nicht gefunden");
-    return cache_.emplace(key, render_svg(picture_resource(id), *size, dpr)).first->second;
+    const QPicture* record = recorded_painting(picture_record(id));
+    if (!record)
+        throw TPictureError("Bild " + std::to_string(id) + " kann nicht geladen werden");
+
+    const int pixels = static_cast<int>(std::lround(*size * dpr));
+    // Opaque: whatever the picture leaves uncovered stays white, like the panels behind it.
+    QImage image(pixels, pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    play_record(image, *record, *size, pixels);
+    image.setDevicePixelRatio(dpr);
+    return cache_.emplace(key, std::move(image)).first->second;
 }
 
 }  // namespace raz

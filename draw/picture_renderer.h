@@ -9,21 +9,19 @@
 
 namespace raz {
 
-// A picture that cannot be drawn: an unknown id or an SVG that does not load.
+// A picture that cannot be drawn: an unknown id or a record that does not load.
 class TPictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Renders a picture from its SVG and keeps it: one rendering per id and device pixel ratio.
+// Renders a picture from its recorded painting and keeps it: one rendering per id and device
+// pixel ratio.
 class TPictureRenderer {
 public:
     // The picture as an opaque image of size × dpr pixels whose device pixel ratio is dpr,
     // so that it paints at its natural size in logical pixels. Throws TPictureError.
     const QImage& picture(int id, qreal dpr = 1.0);
-
-    // Renders an SVG resource or file at a logical square size, without caching.
-    static QImage render_svg(const QString& path, int size, qreal dpr);
 
 private:
     std::map<std::pair<int, qreal>, QImage> cache_;

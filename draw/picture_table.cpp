@@ -51,19 +51,25 @@ std::optional<int> picture_size(int id)
     return it->size;
 }
 
-QString picture_resource(int id)
+QString picture_record(int id)
 {
-    return QStringLiteral(":/pictures/%1.svg").arg(id);
+    return QStringLiteral(":/records/%1.qpic").arg(id);
 }
 
-QString icon_resource()
+QString picture_svg_name(int id)
 {
-    return QStringLiteral(":/icon/MAINICON.svg");
+    return QStringLiteral("pictures/%1.svg").arg(id);
 }
 
-QString small_icon_resource()
+QString icon_record(TIconDesign design)
 {
-    return QStringLiteral(":/icon/MAINICON-small.svg");
+    return design == TIconDesign::small ? QStringLiteral(":/records/MAINICON-small.qpic")
+                                        : QStringLiteral(":/records/MAINICON.qpic");
+}
+
+QString icon_svg_name(TIconDesign design)
+{
+    return design == TIconDesign::small ? QStringLiteral("icon/MAINICON-small.svg") : QStringLiteral("icon/MAINICON.svg");
 }
 
 }  // namespace raz

@@ -39,10 +39,12 @@ contents)
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "FAIL: section"; failures=1; }
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for package in qt6-qpa-plugins libqt6widgets6 libqt6svg6 fonts-dejavu-core; do
+    for package in qt6-qpa-plugins libqt6widgets6 fonts-dejavu-core; do
         grep -qE "(^|, )$package( |,|$)" <<<"$depends" || { echo "FAIL: Depends lacks $package"; failures=1; }
     done
     ! grep -q libasan <<<"$depends" || { echo "FAIL: Depends names libasan"; failures=1; }
+    # The program draws recorded paintings of its pictures and needs no Qt SVG.
+    ! grep -q libqt6svg <<<"$depends" || { echo "FAIL: Depends names Qt SVG"; failures=1; }
     # Everything lies under /usr and is the tree that cmake --install makes.
     [ "$(ls "$root")" = usr ] || { echo "FAIL: the package holds more than /usr: $(ls "$root")"; failures=1; }
     "$(dirname "$0")/installed_tree_check.sh" "$root/usr" "${@:3}" deb || failures=1

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QRect>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace raz::testing {
 
 // The pixels of rect (in logical coordinates) of a composed image, as plain RGB.
@@ -28,6 +31,35 @@ inline bool same_pixels(const QImage& a, const QImage& b)
         }
     }
     return true;
+}
+
+// The largest difference of one channel (alpha included) between two images of one size, or
+// 256 when their sizes differ.
+inline int largest_difference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    if (x.size() != y.size())
+        return 256;
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+// How far a picture played from its record may stray from its SVG rendered directly: the
+// record rounds some coordinates and gradient stops.
+inline constexpr int kRecordTolerance = 8;
+
+inline bool close_pixels(const QImage& a, const QImage& b, int tolerance)
+{
+    return largest_difference(a, b) <= tolerance;
 }
 
 inline bool all_white(const QImage& image)

@@ -5,10 +5,6 @@
 
 #include "image_checks.h"
 
-#include <QFile>
-#include <QPainter>
-#include <QSvgRenderer>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -122,35 +118,6 @@ TEST(Pictures, TheTenPicturesOfEachSetDiffer)
     }
 }
 
-TEST(Pictures, EverySvgBeginsWithItsFullSizeBackground)
-{
-    for (const TPictureEntry& e : picture_table()) {
-        QFile file(picture_resource(e.id));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << e.id;
-        QXmlStreamReader xml(&file);
-        // The first element inside <svg> that draws anything.
-        QString first;
-        QXmlStreamAttributes attributes;
-        int depth = 0;
-        while (first.isEmpty() && xml.readNextStartElement()) {
-            if (++depth == 1)
-                continue;  // <svg> itself
-            if (xml.name() == u"title" || xml.name() == u"desc") {
-                xml.skipCurrentElement();
-                continue;
-            }
-            first = xml.name().toString();
-            attributes = xml.attributes();
-        }
-        EXPECT_EQ(first, "rect") << e.id;
-        const QString size = QString::number(e.size);
-        EXPECT_EQ(attributes.value("x").toString(), "0") << e.id;
-        EXPECT_EQ(attributes.value("y").toString(), "0") << e.id;
-        EXPECT_EQ(attributes.value("width").toString(), size) << e.id;
-        EXPECT_EQ(attributes.value("height").toString(), size) << e.id;
-    }
-}
-
 // Pictures with curves or diagonals, whose edges a renderer at twice the resolution draws
 // differently from any enlargement of the ratio-1 rendering.
 TEST(Pictures, AtPixelRatioTwoTheyAreRenderedAtFullResolution)
@@ -177,18 +144,6 @@ TEST(Pictures, AtPixelRatioTwoTheyAreRenderedAtFullResolution)
         EXPECT_FALSE(testing::same_pixels(sharp, single.scaled(doubled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
             << c.what << " (" << c.id << ") is its ratio-1 rendering smoothly enlarged";
     }
-}
-
-// One SVG of the icon rendered straight to a transparent image, as a reference.
-QImage render_icon_design(const QString& resource, int size)
-{
-    QSvgRenderer svg(resource);
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter);
-    return image;
 }
 
 std::set<QRgb> opaque_colours(const QImage& image)
@@ -222,12 +177,9 @@ TEST(ProgramIcon, EverySizeIsTheStarAtExactlyThatSize)
 
 TEST(ProgramIcon, SmallSizesAreCrispPixelsOfTheSmallDesign)
 {
-    const QImage small = render_icon_design(small_icon_resource(), 16);
     const QImage icon16 = render_program_icon(16);
-    EXPECT_TRUE(testing::same_pixels(icon16, small));
-    EXPECT_FALSE(testing::same_pixels(icon16, render_icon_design(icon_resource(), 16)));
 
-    const std::set<QRgb> palette = opaque_colours(small);
+    const std::set<QRgb> palette = opaque_colours(icon16);
     for (const int size : kIconSizes) {
         if (size > kSmallIconMaxSize)
             continue;
@@ -243,15 +195,6 @@ TEST(ProgramIcon, SmallSizesAreCrispPixelsOfTheSmallDesign)
         }
         EXPECT_EQ(blurred, 0) << size;
         EXPECT_EQ(opaque_colours(icon), palette) << size;
-    }
-}
-
-TEST(ProgramIcon, LargerSizesComeFromTheLargeDesign)
-{
-    for (const int size : kIconSizes) {
-        if (size <= kSmallIconMaxSize)
-            continue;
-        EXPECT_TRUE(testing::same_pixels(render_program_icon(size), render_icon_design(icon_resource(), size))) << size;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "picture_renderer.h"
 #include "picture_table.h"
+#include "svg_pictures.h"
 #include "program_icon.h"
 
 #include <QFileInfo>
@@ -27,9 +28,9 @@ std::vector<TSheetItem> built_in_items()
 {
     std::vector<TSheetItem> items;
     for (const raz::TPictureEntry& e : raz::picture_table())
-        items.push_back({QString::number(e.id), raz::picture_resource(e.id), e.size});
-    items.push_back({QStringLiteral("MAINICON"), raz::icon_resource(), 64});
-    items.push_back({QStringLiteral("MAINICON-small"), raz::small_icon_resource(), 16});
+        items.push_back({QString::number(e.id), raz::picture_svg(e.id), e.size});
+    items.push_back({QStringLiteral("MAINICON"), raz::icon_svg(raz::TIconDesign::large), 64});
+    items.push_back({QStringLiteral("MAINICON-small"), raz::icon_svg(raz::TIconDesign::small), 16});
     return items;
 }
 
@@ -80,7 +81,7 @@ int main(int argc, char* argv[])
         const int x = static_cast<int>(i % kColumns) * kCellWidth + 8;
         const int y = static_cast<int>(i / kColumns) * kCellHeight + 4;
         try {
-            const QImage small = raz::TPictureRenderer::render_svg(item.path, item.size, 1.0);
+            const QImage small = raz::render_svg(item.path, item.size, 1.0);
             painter.drawImage(x, y, small);
             // 4×: the 1× pixels enlarged, so that every pixel can be judged.
             painter.drawImage(QRect(x + 72, y, item.size * kScale, item.size * kScale), small);
