@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <limits>
 
 namespace raz {
@@ -35,16 +36,28 @@ QString help_text()
         "                  ganze Zahl von 0 bis 4294967295. Gleicher Startwert und gleiche\n"
         "                  Ziffernzahl der Operatoren ergeben dieselben Aufgaben.\n"
         "\n"
+        "Arbeitsblätter (ohne Fenster, als PDF):\n"
+        "  --worksheet DATEI.pdf  Aufgaben als Arbeitsblatt in DATEI.pdf schreiben\n"
+        "  --count N       so viele Aufgaben, eine je Seite: 1 bis 1000 (sonst 1)\n"
+        "  --digits A+B    Ziffern der Operatoren: 1+1, 1+2, 2+1 oder 2+2 (sonst 1+1)\n"
+        "  --set S         Bildersatz 0 bis 3 oder sein Name: \"Essen und Trinken\",\n"
+        "                  \"Symbole\", \"Symbole 2\", \"Comic-Figuren\" (sonst 0)\n"
+        "  --solutions     nach den Aufgaben je eine Lösungsseite\n"
+        "\n"
         "Tasten: Eingabetaste neue Aufgabe, Esc Ende. Im Lösungsfeld wählt die linke Maustaste\n"
         "eine Ziffer, die rechte streicht sie, \"?\" verrät die Ziffer einer Zeile.\n"
         "\n"
-        "Rückgabewert: 0 nach dem Ende des Spiels, 1 wenn sich keine Anzeige öffnen ließ,\n"
+        "Rückgabewert: 0 nach dem Ende des Spiels oder dem Schreiben des Arbeitsblatts,\n"
+        "1 wenn sich keine Anzeige öffnen oder die Datei nicht schreiben ließ,\n"
         "2 bei einer fehlerhaften Befehlszeile.\n");
 }
 
 TCommandLine refuse(const QString& reason)
 {
-    return {TCommandLine::TAction::refuse, std::nullopt, QStringLiteral("razuraviziv: ") + reason + u'\n' + kHelpHint};
+    TCommandLine command;
+    command.action = TCommandLine::TAction::refuse;
+    command.text = QStringLiteral("razuraviziv: ") + reason + u'\n' + kHelpHint;
+    return command;
 }
 
 QString dashed(const QString& option_name)
@@ -68,6 +81,31 @@ std::optional<uint32_t> seed_from(const QString& text)
     return static_cast<uint32_t>(value);
 }
 
+// The names of the picture sets, in the order of their radio items.
+const char* const kSetNames[] = {"Essen und Trinken", "Symbole", "Symbole 2", "Comic-Figuren"};
+
+// A whole number of lo to hi in decimal digits.
+std::optional<int> whole_number(const QString& text, int lo, int hi)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    const bool digits_only = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (!ok || !digits_only || value < lo || value > hi)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> set_index_from(const QString& text)
+{
+    if (const std::optional<int> index = whole_number(text, 0, 3))
+        return index;
+    for (int i = 0; i < 4; ++i) {
+        if (text.compare(QString::fromUtf8(kSetNames[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
 // The reason QCommandLineParser refused the arguments, in German.
 QString parse_error(const QCommandLineParser& parser, const QStringList& arguments)
 {
@@ -78,6 +116,12 @@ QString parse_error(const QCommandLineParser& parser, const QStringList& argumen
     const QString last = arguments.constLast();
     if (last == u"--seed" || last == u"-seed")
         return QStringLiteral("nach --seed fehlt die Zahl");
+    if (last == u"--worksheet" || last == u"-worksheet")
+        return QStringLiteral("nach --worksheet fehlt der Name der Datei");
+    for (const char* option : {"count", "digits", "set"}) {
+        if (last == QStringLiteral("--") + QLatin1String(option) || last == QStringLiteral("-") + QLatin1String(option))
+            return QStringLiteral("nach --%1 fehlt der Wert").arg(QLatin1String(option));
+    }
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(u'-') && argument.contains(u'='))
             return QStringLiteral("die Option %1 nimmt keinen Wert an").arg(argument.section(u'=', 0, 0));
@@ -95,9 +139,13 @@ TCommandLine read_command_line(const QStringList& arguments)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(seed);
+    const QCommandLineOption worksheet(QStringLiteral("worksheet"), QString(), QStringLiteral("file"));
+    const QCommandLineOption count(QStringLiteral("count"), QString(), QStringLiteral("N"));
+    const QCommandLineOption digits(QStringLiteral("digits"), QString(), QStringLiteral("A+B"));
+    const QCommandLineOption set(QStringLiteral("set"), QString(), QStringLiteral("S"));
+    const QCommandLineOption solutions(QStringLiteral("solutions"));
+    for (const QCommandLineOption& option : {help, version, seed, worksheet, count, digits, set, solutions})
+        parser.addOption(option);
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -121,6 +169,45 @@ TCommandLine read_command_line(const QStringList& arguments)
         if (!command.seed)
             return refuse(
                 QStringLiteral("--seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht „%1“").arg(value));
+    }
+    if (parser.isSet(worksheet)) {
+        TWorksheetRequest& request = command.worksheet;
+        request.file = parser.value(worksheet);
+        // An option in the place of the name: the name is missing (./-x.pdf names such a file).
+        if (request.file.isEmpty() || request.file.startsWith(u'-'))
+            return refuse(QStringLiteral("nach --worksheet fehlt der Name der Datei"));
+        if (parser.isSet(count)) {
+            const std::optional<int> n = whole_number(parser.value(count), 1, kMaxWorksheetPuzzles);
+            if (!n)
+                return refuse(QStringLiteral("--count erwartet eine ganze Zahl von 1 bis %1, nicht „%2“")
+                                  .arg(kMaxWorksheetPuzzles)
+                                  .arg(parser.value(count)));
+            request.count = *n;
+        }
+        if (parser.isSet(digits)) {
+            const QString value = parser.value(digits);
+            const QStringList parts = value.split(u'+');
+            const std::optional<int> a = parts.size() == 2 ? whole_number(parts[0], 1, 2) : std::nullopt;
+            const std::optional<int> b = parts.size() == 2 ? whole_number(parts[1], 1, 2) : std::nullopt;
+            if (!a || !b)
+                return refuse(QStringLiteral("--digits erwartet 1+1, 1+2, 2+1 oder 2+2, nicht „%1“").arg(value));
+            request.operand_digits_1 = *a;
+            request.operand_digits_2 = *b;
+        }
+        if (parser.isSet(set)) {
+            const std::optional<int> index = set_index_from(parser.value(set));
+            if (!index)
+                return refuse(QStringLiteral("--set erwartet 0 bis 3 oder den Namen eines Bildersatzes, nicht „%1“")
+                                  .arg(parser.value(set)));
+            request.set_index = *index;
+        }
+        request.solutions = parser.isSet(solutions);
+        command.action = TCommandLine::TAction::write_worksheet;
+    } else {
+        for (const QCommandLineOption* only : {&count, &digits, &set, &solutions}) {
+            if (parser.isSet(*only))
+                return refuse(QStringLiteral("%1 gilt nur zusammen mit --worksheet").arg(dashed(only->names().constFirst())));
+        }
     }
     if (parser.isSet(help)) {
         command.action = TCommandLine::TAction::show_help;

@@ -11,13 +11,28 @@ namespace raz {
 // Exit status of a command line that the program refuses.
 inline constexpr int kExitUsage = 2;
 
+// The largest number of puzzles of one worksheet.
+inline constexpr int kMaxWorksheetPuzzles = 1000;
+
+// A worksheet asked for with --worksheet: puzzles written as PDF, without a window.
+struct TWorksheetRequest {
+    QString file;
+    int count = 1;
+    int operand_digits_1 = 1;
+    int operand_digits_2 = 1;
+    int set_index = 0;  // as the items of the picture-set group
+    bool solutions = false;
+};
+
 // What the command line asks of the program.
 struct TCommandLine {
-    enum class TAction { play, show_help, show_version, refuse };
+    enum class TAction { play, write_worksheet, show_help, show_version, refuse };
 
     TAction action = TAction::play;
-    // play: the seed of the random numbers given with --seed; nothing means the time of day.
+    // play and write_worksheet: the seed of the random numbers given with --seed; nothing
+    // means the time of day.
     std::optional<uint32_t> seed;
+    TWorksheetRequest worksheet;
     // show_help and show_version: the text for standard output; refuse: the German message
     // for standard error. Ends with a line break.
     QString text;

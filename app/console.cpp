@@ -9,6 +9,7 @@
 #include <string>
 #else
 #include <cstdio>
+#include <unistd.h>
 #endif
 
 namespace raz {
@@ -69,6 +70,13 @@ void write_console(TConsoleStream stream, std::string_view utf8)
     }
 }
 
+bool console_is_terminal(TConsoleStream stream)
+{
+    TConsoleHandle console;
+    open_console(stream, console);
+    return console.handle != INVALID_HANDLE_VALUE && GetFileType(console.handle) == FILE_TYPE_CHAR;
+}
+
 #else
 
 void write_console(TConsoleStream stream, std::string_view utf8)
@@ -76,6 +84,11 @@ void write_console(TConsoleStream stream, std::string_view utf8)
     std::FILE* file = stream == TConsoleStream::output ? stdout : stderr;
     std::fwrite(utf8.data(), 1, utf8.size(), file);
     std::fflush(file);
+}
+
+bool console_is_terminal(TConsoleStream stream)
+{
+    return isatty(stream == TConsoleStream::output ? STDOUT_FILENO : STDERR_FILENO) == 1;
 }
 
 #endif

@@ -11,4 +11,7 @@ enum class TConsoleStream { output, error };
 // or into the file or pipe that its output was sent to.
 void write_console(TConsoleStream stream, std::string_view utf8);
 
+// Whether the stream goes to a terminal (a console window), where progress may be shown.
+bool console_is_terminal(TConsoleStream stream);
+
 }  // namespace raz

@@ -19,6 +19,7 @@
 #include "status_text.h"
 #include "time_separator.h"
 #include "window_placement.h"
+#include "worksheet_actions.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -109,6 +110,9 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* 
     apply_design();
     name_controls(*ui_);
     create_menu();
+    worksheet_ = new TWorksheetActions(
+        this, {[this]() -> const raz::TGameState& { return state_; }, [this] { return ui_->PaintBox1->frame(); }});
+    ui_->PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect_events();
     FormCreate();
     // The focus starts where it did before the answer panel joined the tab order: the panel,
@@ -185,6 +189,7 @@ void Tfzizode::connect_events()
     connect(ui_->PaintBox2, &TAnswerPanel::pick, this, &Tfzizode::PaintBox2KeyDown);
     connect(ui_->PaintBox2, &TAnswerPanel::cursor_moved, this, &Tfzizode::describe_answer_panel);
     connect(Timer1, &QTimer::timeout, this, &Tfzizode::Timer1Timer);
+    connect(ui_->PaintBox1, &QWidget::customContextMenuRequested, this, &Tfzizode::PaintBox1ContextPopup);
 }
 
 // --- event handlers --------------------------------------------------------------------
@@ -266,6 +271,11 @@ void Tfzizode::SpeedButton1Click()
     for (int i = 0; i < ui_->LB1->count(); ++i)
         items.push_back(ui_->LB1->item(i)->text().toStdString());
     run_handler([&] { raz::load_next_example(state_, ports_, items); });
+}
+
+void Tfzizode::PaintBox1ContextPopup(const QPoint& at)
+{
+    worksheet_->show_menu(ui_->PaintBox1->mapToGlobal(at));
 }
 
 template <typename F>

@@ -17,6 +17,7 @@ class QButtonGroup;
 class QLabel;
 class QMenuBar;
 class QTimer;
+class TWorksheetActions;
 
 namespace Ui {
 class Tfzizode;
@@ -60,6 +61,7 @@ private:
     void Timer1Timer();
     void r_zeichensatzClick();
     void SpeedButton1Click();
+    void PaintBox1ContextPopup(const QPoint& at);
 
     // Runs a handler; an error that escapes it is shown in an error box and play goes on.
     template <typename F>
@@ -83,6 +85,7 @@ private:
     QAction* M1 = nullptr;
     QAction* M2 = nullptr;
     QAction* M3 = nullptr;
+    TWorksheetActions* worksheet_ = nullptr;
 
     raz::TGameState state_;
     raz::TGamePorts ports_;

@@ -6,9 +6,21 @@
 #include "seeded_random.h"
 #include "steady_time_source.h"
 #include "version.h"
+#include "worksheet_command.h"
 
 #include <QApplication>
 #include <QTime>
+
+namespace {
+
+// Seeded once from the time of day, so that every run deals other puzzles, unless the command
+// line gives the seed.
+uint32_t seed_of(const raz::TCommandLine& command)
+{
+    return command.seed.value_or(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -26,6 +38,8 @@ int main(int argc, char* argv[])
     case raz::TCommandLine::TAction::refuse:
         raz::write_console(raz::TConsoleStream::error, command.text.toStdString());
         return raz::kExitUsage;
+    case raz::TCommandLine::TAction::write_worksheet:
+        return raz::write_worksheet_command(command.worksheet, seed_of(command), argc, argv);
     case raz::TCommandLine::TAction::play:
         break;
     }
@@ -39,10 +53,7 @@ int main(int argc, char* argv[])
 
     raz::fit_screens_to_window(raz::kWindowClientSize);
 
-    // Seeded once from the time of day, so that every run deals other puzzles, unless the
-    // command line gives the seed.
-    const auto seed = command.seed.value_or(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
-    raz::TSeededRandom random(seed);
+    raz::TSeededRandom random(seed_of(command));
     TSteadyTimeSource time;
     Tfzizode fzizode(random, time);
     fzizode.show();

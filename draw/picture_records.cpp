@@ -20,12 +20,22 @@ const QPicture* recorded_painting(const QString& resource)
     return kept.isNull() ? nullptr : &kept;
 }
 
+void draw_record(QPainter& painter, const QPointF& at, const QPicture& record)
+{
+    const QPaintDevice* device = painter.device();
+    painter.save();
+    painter.translate(at);
+    painter.scale(qreal(record.logicalDpiX()) / device->logicalDpiX(), qreal(record.logicalDpiY()) / device->logicalDpiY());
+    painter.drawPicture(0, 0, record);
+    painter.restore();
+}
+
 void play_record(QImage& image, const QPicture& record, int grid, qreal size)
 {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / grid, size / grid);
-    painter.drawPicture(0, 0, record);
+    draw_record(painter, QPointF(0, 0), record);
 }
 
 }  // namespace raz

@@ -3,39 +3,12 @@
 //   deal SEED   prints ten lines "DIGIT ROW", digits 0 to 9
 // scripts/screenshot uses it to make right picks.
 
-#include "new_task.h"
-#include "ports.h"
-#include "seeded_random.h"
-#include "state.h"
+#include "picture_sets.h"
+#include "worksheet_puzzles.h"
 
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <string>
-
-namespace {
-
-// A window that shows nothing and has the first item of both operand groups selected, as at
-// start-up.
-class TNoWindow final : public raz::TGameWindow {
-public:
-    void write_error_label(int32_t) override {}
-    void write_score_label(int32_t) override {}
-    void write_clock_label(int64_t) override {}
-    void redraw_task_panel() override {}
-    void redraw_answer_panel() override {}
-    void set_clock_enabled(bool) override {}
-    void show_message(const std::string&) override {}
-    int operand_item(raz::TOperandGroup) const override { return 0; }
-    void set_operand_item(raz::TOperandGroup, int) override {}
-};
-
-class TStoppedTime final : public raz::TTimeSource {
-public:
-    int64_t now_ms() override { return 0; }
-};
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -45,12 +18,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: deal SEED   (SEED a whole number of 0 to 4294967295)\n");
         return 2;
     }
-    TNoWindow window;
-    raz::TSeededRandom random(seed);
-    TStoppedTime time;
-    raz::TGamePorts ports{window, random, time};
-    raz::TGameState state;
-    raz::start_game(state, ports);
+    // The first puzzle of a seed is the one the game shows at start-up.
+    const raz::TGameState state = raz::worksheet_puzzles(seed, 1, 1, 1, raz::kSymbolSetBases[0]).front();
     for (int digit = 0; digit < 10; ++digit)
         std::printf("%d %d\n", digit, state.symbol_of_digit[static_cast<size_t>(digit)] + 1);
     return 0;

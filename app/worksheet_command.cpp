@@ -1,0 +1,69 @@
+#include "worksheet_command.h"
+
+#include "console.h"
+#include "picture_renderer.h"
+#include "picture_sets.h"
+#include "worksheet.h"
+#include "worksheet_layout.h"
+#include "worksheet_puzzles.h"
+
+#include <QGuiApplication>
+#include <QHashFunctions>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace raz {
+namespace {
+
+int cannot_write(const QString& file, const QString& reason)
+{
+    write_console(TConsoleStream::error,
+                  QStringLiteral("razuraviziv: %1 lässt sich nicht schreiben: %2\n").arg(file, reason).toStdString());
+    return kExitCannotWrite;
+}
+
+}  // namespace
+
+int write_worksheet_command(const TWorksheetRequest& request, uint32_t seed, int& argc, char** argv)
+{
+    // The PDF writer orders its fonts by hash: a fixed seed makes the same worksheet the same
+    // file, but for its date.
+    QHashSeed::setDeterministicGlobalSeed();
+    // Fonts and painting need the application object, but no window system.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const auto set = static_cast<std::size_t>(request.set_index);
+    const std::vector<TGameState> puzzles = worksheet_puzzles(seed, request.count, request.operand_digits_1,
+                                                              request.operand_digits_2, kSymbolSetBases[set]);
+    const std::vector<TWorksheetPage> pages = worksheet_pages(puzzles, request.solutions, true);
+
+    const bool terminal = console_is_terminal(TConsoleStream::error) && pages.size() > 1;
+    const TProgress progress = [terminal](int done, int total) {
+        if (terminal)
+            write_console(TConsoleStream::error,
+                          QStringLiteral("\rArbeitsblatt: Seite %1 von %2").arg(done).arg(total).toStdString() +
+                              (done == total ? "\n" : ""));
+    };
+
+    QSaveFile file(request.file);
+    if (!file.open(QIODevice::WriteOnly))
+        return cannot_write(request.file, file.errorString());
+    try {
+        if (!write_worksheet_pdf(file, pages, paper_for(QLocale::system()), progress))
+            return cannot_write(request.file, file.errorString());
+    } catch (const TPictureError& e) {
+        return cannot_write(request.file, QString::fromStdString(e.what()));
+    }
+    if (!file.commit())
+        return cannot_write(request.file, file.errorString());
+    write_console(TConsoleStream::output, QStringLiteral("%1: %2 %3 auf %4 Seiten\n")
+                                              .arg(request.file)
+                                              .arg(request.count)
+                                              .arg(request.count == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("Aufgaben"))
+                                              .arg(pages.size())
+                                              .toStdString());
+    return 0;
+}
+
+}  // namespace raz

@@ -1,0 +1,165 @@
+#include "worksheet.h"
+
+#include "fonts.h"
+#include "panel_geometry.h"
+#include "picture_records.h"
+#include "picture_renderer.h"
+#include "picture_table.h"
+#include "worksheet_layout.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace raz {
+namespace {
+
+// A picture at its natural size, in sheet units, from its record: vectors on any device.
+void draw_picture_record(QPainter& painter, const QPointF& at, int id)
+{
+    const QPicture* record = recorded_painting(picture_record(id));
+    if (!record)
+        throw TPictureError("Bild " + std::to_string(id) + " kann nicht geladen werden");
+    raz::draw_record(painter, at, *record);
+}
+
+// A picture centred in a place of the table: the 25-pixel "Symbole" as well as the others.
+void draw_centred(QPainter& painter, const QRectF& place, int id)
+{
+    const double size = picture_size(id).value_or(32);
+    draw_picture_record(painter, place.center() - QPointF(size / 2, size / 2), id);
+}
+
+void draw_heading(QPainter& painter, const QString& left, const QString& right)
+{
+    painter.setFont(verdana(26, true));
+    painter.drawText(kHeadingRect, Qt::AlignLeft | Qt::AlignVCenter, left);
+    if (!right.isEmpty()) {
+        painter.setFont(verdana(16));
+        painter.drawText(kHeadingRect, Qt::AlignRight | Qt::AlignVCenter, right);
+    }
+}
+
+void draw_equations(QPainter& painter, const TGameState& s)
+{
+    painter.setFont(verdana(32, true));
+    for (int line = 1; line <= kEquationCount; ++line) {
+        const TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
+        for (const TTaskGlyph& g : equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
+            const QPointF at(g.at.x(), g.at.y() + kEquationsTop);
+            if (g.kind == TTaskGlyph::TKind::sign) {
+                painter.drawText(QRectF(at, QSizeF(100, 100)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                                 QString(QChar::fromLatin1(g.sign)));
+            } else if (g.digit >= 0 && g.digit <= 9) {
+                draw_picture_record(painter, at, s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(g.digit)]);
+            } else {
+                throw TPictureError("Keine Ziffer: " + std::to_string(g.digit));
+            }
+        }
+    }
+}
+
+// The ten pictures of the set in their order, each with its box; with the digits filled in
+// on a solution page.
+void draw_table(QPainter& painter, const TGameState& s, double top, bool with_digits)
+{
+    painter.setFont(verdana(28, true));
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    for (int symbol = 0; symbol < 10; ++symbol) {
+        draw_centred(painter, table_picture_place(symbol, top), s.symbol_set_base + symbol);
+        const QRectF box = table_digit_box(symbol, top);
+        painter.drawRect(box);
+        if (with_digits)
+            painter.drawText(box, Qt::AlignCenter, QString::number(digit_of_row(s, symbol + 1)));
+    }
+}
+
+}  // namespace
+
+std::vector<TWorksheetPage> worksheet_pages(const std::vector<TGameState>& puzzles, bool solutions, bool numbered)
+{
+    std::vector<TWorksheetPage> pages;
+    for (std::size_t i = 0; i < puzzles.size(); ++i)
+        pages.push_back({TWorksheetPage::TKind::puzzle, puzzles[i], numbered ? static_cast<int>(i) + 1 : 0});
+    if (solutions) {
+        for (std::size_t i = 0; i < puzzles.size(); ++i)
+            pages.push_back({TWorksheetPage::TKind::solution, puzzles[i], numbered ? static_cast<int>(i) + 1 : 0});
+    }
+    for (TWorksheetPage& page : pages)
+        page.puzzle.digit_solved.fill(false);
+    return pages;
+}
+
+void paint_worksheet_page(QPainter& painter, const QRectF& paint_rect, const TWorksheetPage& page)
+{
+    painter.save();
+    painter.setWorldTransform(sheet_to_page(paint_rect), true);
+    painter.setPen(Qt::black);
+    const QString number = QString::number(page.puzzle_page);
+    if (page.kind == TWorksheetPage::TKind::puzzle) {
+        draw_heading(painter, QStringLiteral("Razuraviziv"),
+                     page.puzzle_page > 0 ? QStringLiteral("Aufgabe %1").arg(number) : QString());
+        painter.setFont(verdana(16));
+        painter.drawText(kNameLineRect, Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("Name: ______________________   Datum: ______________"));
+        draw_equations(painter, page.puzzle);
+        painter.setFont(verdana(16));
+        painter.drawText(kTableCaptionRect, Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("Welche Ziffer steht für welches Bild?"));
+        draw_table(painter, page.puzzle, kTableTop, false);
+    } else {
+        draw_heading(painter,
+                     page.puzzle_page > 0 ? QStringLiteral("Lösung zu Seite %1").arg(number) : QStringLiteral("Lösung"),
+                     QStringLiteral("Razuraviziv"));
+        draw_table(painter, page.puzzle, kSolutionTableTop, true);
+        painter.setFont(verdana(16));
+        painter.drawText(kSolvedCaptionRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Die Aufgaben:"));
+        painter.setFont(verdana(20));
+        for (int line = 1; line <= kEquationCount; ++line) {
+            const TEquation& e = page.puzzle.equations[static_cast<std::size_t>(line - 1)];
+            painter.drawText(solved_equation_rect(line), Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("%1.   %2 %3 %4 = %5")
+                                 .arg(line)
+                                 .arg(e.a)
+                                 .arg(e.minus ? QStringLiteral("-") : QStringLiteral("+"))
+                                 .arg(e.b)
+                                 .arg(e.c));
+        }
+    }
+    painter.restore();
+}
+
+bool paint_worksheet(QPagedPaintDevice& device, const std::vector<TWorksheetPage>& pages, const TProgress& progress)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRectF paint_rect(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    const int total = static_cast<int>(pages.size());
+    for (int i = 0; i < total; ++i) {
+        if (i > 0)
+            device.newPage();
+        paint_worksheet_page(painter, paint_rect, pages[static_cast<std::size_t>(i)]);
+        if (progress)
+            progress(i + 1, total);
+    }
+    return painter.end();
+}
+
+QString worksheet_title()
+{
+    return QStringLiteral("Razuraviziv – Arbeitsblatt");
+}
+
+bool write_worksheet_pdf(QIODevice& out, const std::vector<TWorksheetPage>& pages, QPageSize::PageSizeId paper,
+                         const TProgress& progress)
+{
+    QPdfWriter pdf(&out);
+    pdf.setTitle(worksheet_title());
+    pdf.setCreator(QStringLiteral("Razuraviziv"));
+    pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter));
+    return paint_worksheet(pdf, pages, progress);
+}
+
+}  // namespace raz

@@ -1,0 +1,60 @@
+#pragma once
+
+// What poppler's tools read from a PDF file: its pages, its text, its pictures that are
+// bitmaps and whether its fonts are embedded.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace raz::testing {
+
+struct TPdfFacts {
+    int pages = 0;
+    QString page_size;    // as pdfinfo tells it, e.g. "595 x 842 pts (A4)"
+    QString text;         // pdftotext, the layout kept
+    int bitmaps = -1;     // images in the pages (pdfimages -list)
+    int fonts = 0;
+    bool fonts_embedded = false;
+};
+
+inline QString run_tool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(60'000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline TPdfFacts pdf_facts(const QString& file)
+{
+    TPdfFacts facts;
+    const QString info = run_tool(QStringLiteral("pdfinfo"), {file});
+    facts.pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+                      .match(info)
+                      .captured(1)
+                      .toInt();
+    facts.page_size = QRegularExpression(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption)
+                          .match(info)
+                          .captured(1)
+                          .trimmed();
+    facts.text = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    // Two lines of heading, then one line per image.
+    const QStringList images = run_tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file})
+                                   .split(u'\n', Qt::SkipEmptyParts);
+    facts.bitmaps = images.size() >= 2 ? static_cast<int>(images.size()) - 2 : -1;
+    // pdffonts: two lines of heading; the column "emb" says yes or no.
+    const QStringList fonts = run_tool(QStringLiteral("pdffonts"), {file}).split(u'\n', Qt::SkipEmptyParts);
+    facts.fonts_embedded = fonts.size() > 2;
+    for (qsizetype i = 2; i < fonts.size(); ++i) {
+        ++facts.fonts;
+        const QStringList columns = fonts[i].split(u' ', Qt::SkipEmptyParts);
+        // name, type (one or two words), encoding, emb, sub, uni, object, id
+        if (columns.size() < 7 || columns[columns.size() - 5] != QStringLiteral("yes"))
+            facts.fonts_embedded = false;
+    }
+    return facts;
+}
+
+}  // namespace raz::testing

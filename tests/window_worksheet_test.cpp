@@ -1,0 +1,241 @@
+// The puzzle on paper from the window: Ctrl+P prints it, Ctrl+S saves it as PDF, Ctrl+C copies
+// the task panel, and a right press on the task panel offers the three with the choice of a
+// solution page. None of them changes the game.
+
+#include "window_fixture.h"
+
+#include "panel_descriptions.h"
+#include "pdf_facts.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace raz::testing {
+namespace {
+
+class WindowWorksheet : public WindowTest {
+protected:
+    // Runs inside the next modal dialog of type D once it has opened; the step must close it.
+    template <typename D>
+    static void in_dialog(std::function<void(D*)> step)
+    {
+        when_open<D>([] { return qobject_cast<D*>(QApplication::activeModalWidget()); }, std::move(step),
+                  "the dialog did not open");
+    }
+
+    // Waits for a widget to open (a modal dialog or a menu runs an event loop of its own) and
+    // then runs the step on it.
+    template <typename W>
+    static void when_open(std::function<W*()> find, std::function<void(W*)> step, const char* missing)
+    {
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, [poll, tries, find, step, missing] {
+            if (W* found = find()) {
+                poll->stop();
+                poll->deleteLater();
+                step(found);
+            } else if (++*tries > 1000) {
+                poll->stop();
+                poll->deleteLater();
+                ADD_FAILURE() << missing;
+            }
+        });
+        poll->start();
+    }
+
+    void press_keys(Qt::Key key)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), key,
+                        Qt::ControlModifier);
+    }
+
+    // Saves with Ctrl+S, answering the file dialog with the given name.
+    void save_as(const QString& file)
+    {
+        in_dialog<QFileDialog>([file](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith(QStringLiteral("/Razuraviziv-Aufgabe.pdf")));
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        press_keys(Qt::Key_S);
+    }
+
+    // Picks an entry of the task panel's menu, opened by a right press, by its text.
+    void pick_from_menu(const QString& text)
+    {
+        when_open<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                         [text](QMenu* menu) {
+                             for (QAction* action : menu->actions()) {
+                                 if (action->text() == text) {
+                                     menu->setActiveAction(action);
+                                     QTest::keyClick(menu, Qt::Key_Return);
+                                     return;
+                                 }
+                             }
+                             ADD_FAILURE() << "the menu has no entry " << text.toStdString();
+                             menu->close();
+                         },
+                         "no menu opened");
+        right_press_on_task_panel(QPoint(200, 200));
+    }
+
+    // As the platform delivers it, through the window: so that it becomes a context menu.
+    void right_press_on_task_panel(QPoint at)
+    {
+        QWidget* panel = child<QWidget>("PaintBox1");
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, panel->mapTo(window.get(), at));
+    }
+
+    // What the player's progress and the clock are; a worksheet must change none of it.
+    struct TProgress {
+        TGameState state;
+        bool clock_running;
+        QString errors, points;
+    };
+    TProgress progress() const { return {state(), timer()->isActive(), label("l_fehler"), label("l_punkte")}; }
+    void expect_unchanged(const TProgress& before) const
+    {
+        const TProgress now = progress();
+        EXPECT_EQ(now.state.equations, before.state.equations);
+        EXPECT_EQ(now.state.candidates, before.state.candidates);
+        EXPECT_EQ(now.state.digit_solved, before.state.digit_solved);
+        EXPECT_EQ(now.state.score, before.state.score);
+        EXPECT_EQ(now.state.error_count, before.state.error_count);
+        EXPECT_EQ(now.state.carry_score, before.state.carry_score);
+        EXPECT_EQ(now.state.start_time, before.state.start_time);
+        EXPECT_EQ(now.clock_running, before.clock_running);
+        EXPECT_EQ(now.errors, before.errors);
+        EXPECT_EQ(now.points, before.points);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(WindowWorksheet, CtrlSSavesThePuzzleAsDealtOnOnePage)
+{
+    pick(3);  // solved on screen, a picture on paper all the same
+    const TProgress before = progress();
+    const QString file = dir.filePath(QStringLiteral("blatt.pdf"));
+    save_as(file);
+    const TPdfFacts pdf = pdf_facts(file);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(pdf.text.contains(QStringLiteral("Name:")));
+    EXPECT_FALSE(pdf.text.contains(QStringLiteral("Lösung")));
+    EXPECT_EQ(pdf.bitmaps, 0);
+    expect_unchanged(before);
+}
+
+TEST_F(WindowWorksheet, TheMenuOfTheTaskPanelAddsTheSolutionPage)
+{
+    const TProgress before = progress();
+    pick_from_menu(QStringLiteral("Mit Lösungsblatt"));
+    const QString file = dir.filePath(QStringLiteral("mit-loesung.pdf"));
+    in_dialog<QFileDialog>([file](QFileDialog* dialog) {
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    pick_from_menu(QStringLiteral("Als PDF speichern…"));
+    const TPdfFacts pdf = pdf_facts(file);
+    EXPECT_EQ(pdf.pages, 2);
+    EXPECT_TRUE(pdf.text.contains(QStringLiteral("Lösung")));
+    expect_unchanged(before);
+}
+
+TEST_F(WindowWorksheet, ACancelledSaveWritesNothingAndAFileThatCannotBeWrittenIsTold)
+{
+    in_dialog<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    press_keys(Qt::Key_S);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    const QString unwritable = dir.filePath(QStringLiteral("fehlt/blatt.pdf"));
+    QString told;
+    in_dialog<QFileDialog>([unwritable, &told](QFileDialog* dialog) {
+        dialog->selectFile(unwritable);
+        static_cast<QDialog*>(dialog)->accept();
+        // The message comes once the dialog has closed.
+        in_dialog<QMessageBox>([&told](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
+    });
+    press_keys(Qt::Key_S);
+    EXPECT_TRUE(told.contains(QStringLiteral("lässt sich nicht schreiben"))) << told.toStdString();
+    EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+TEST_F(WindowWorksheet, CtrlPPrintsTheWorksheet)
+{
+    const TProgress before = progress();
+    const QString file = dir.filePath(QStringLiteral("gedruckt.pdf"));
+    in_dialog<QPrintDialog>([file](QPrintDialog* dialog) {
+        // The printer of this headless machine: a PDF file.
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(printers, nullptr);
+        ASSERT_NE(name, nullptr);
+        printers->setCurrentIndex(printers->count() - 1);
+        name->setText(file);
+        dialog->accept();
+    });
+    press_keys(Qt::Key_P);
+    const TPdfFacts pdf = pdf_facts(file);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(pdf.text.contains(QStringLiteral("Datum:")));
+    EXPECT_EQ(pdf.bitmaps, 0);
+    expect_unchanged(before);
+}
+
+TEST_F(WindowWorksheet, CtrlCCopiesTheTaskPanelAsAnImageAndItsEquationsAsText)
+{
+    pick(5);
+    const TProgress before = progress();
+    QGuiApplication::clipboard()->clear();
+    press_keys(Qt::Key_C);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.size(), child<TPaintBox>("PaintBox1")->frame().size());
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
+              child<TPaintBox>("PaintBox1")->frame().convertToFormat(QImage::Format_RGB32));
+    ASSERT_TRUE(data->hasText());
+    EXPECT_EQ(data->text().toStdString(), task_panel_description(state()));
+    EXPECT_TRUE(data->text().contains(QStringLiteral("5")));  // the solved digit, as on screen
+    expect_unchanged(before);
+}
+
+TEST_F(WindowWorksheet, ARightPressOnTheTaskPanelOpensItsMenuAndChangesNothing)
+{
+    const TProgress before = progress();
+    QStringList entries;
+    when_open<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                     [&entries](QMenu* menu) {
+                         for (QAction* action : menu->actions()) {
+                             if (!action->isSeparator())
+                                 entries << action->text() +
+                                                (action->isCheckable() && !action->isChecked() ? "  (aus)" : "");
+                         }
+                         menu->close();
+                     },
+                     "no menu opened");
+    right_press_on_task_panel(QPoint(100, 100));
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Drucken…"), QStringLiteral("Als PDF speichern…"),
+                                    QStringLiteral("Kopieren"), QStringLiteral("Mit Lösungsblatt  (aus)")}));
+    expect_unchanged(before);
+}
+
+}  // namespace
+}  // namespace raz::testing
