@@ -160,6 +160,9 @@ TCommandLine read_command_line(const QStringList& arguments)
     const QStringList all = arguments.isEmpty() ? QStringList{QStringLiteral("razuraviziv")} : arguments;
     if (!parser.parse(all))
         return refuse(parse_error(parser, all));
+    // "--worksheet --count 3": the option took the place of the missing name, and its value is left over.
+    if (parser.isSet(worksheet) && parser.value(worksheet).startsWith(u'-'))
+        return refuse(QStringLiteral("nach --worksheet fehlt der Name der Datei"));
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments().constFirst()));
 

@@ -57,12 +57,12 @@ int write_worksheet_command(const TWorksheetRequest& request, uint32_t seed, int
     }
     if (!file.commit())
         return cannot_write(request.file, file.errorString());
-    write_console(TConsoleStream::output, QStringLiteral("%1: %2 %3 auf %4 Seiten\n")
-                                              .arg(request.file)
-                                              .arg(request.count)
-                                              .arg(request.count == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("Aufgaben"))
-                                              .arg(pages.size())
-                                              .toStdString());
+    const QString puzzles_text =
+        request.count == 1 ? QStringLiteral("1 Aufgabe") : QStringLiteral("%1 Aufgaben").arg(request.count);
+    const QString pages_text =
+        pages.size() == 1 ? QStringLiteral("1 Seite") : QStringLiteral("%1 Seiten").arg(pages.size());
+    write_console(TConsoleStream::output,
+                  QStringLiteral("%1: %2 auf %3\n").arg(request.file, puzzles_text, pages_text).toStdString());
     return 0;
 }
 

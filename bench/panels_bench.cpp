@@ -20,7 +20,8 @@ void BM_RedrawBothPanels(benchmark::State& state)
 BENCHMARK(BM_RedrawBothPanels)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same redraw with an empty picture cache: the first redraw after start-up, where each
-// picture is rendered from its SVG once.
+// picture is played once from its record (the records themselves are loaded once, see
+// BM_LoadPictureRecords).
 void BM_RedrawBothPanelsColdCache(benchmark::State& state)
 {
     const raz::TGameState s = busy_board();

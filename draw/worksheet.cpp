@@ -14,6 +14,14 @@
 namespace raz {
 namespace {
 
+// Text on paper stays searchable as the words it shows: no ligature turns "ff" into one glyph.
+QFont paper_font(int pixel_size, bool bold = false)
+{
+    QFont font = verdana(pixel_size, bold);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 // A picture at its natural size, in sheet units, from its record: vectors on any device.
 void draw_picture_record(QPainter& painter, const QPointF& at, int id)
 {
@@ -32,17 +40,17 @@ void draw_centred(QPainter& painter, const QRectF& place, int id)
 
 void draw_heading(QPainter& painter, const QString& left, const QString& right)
 {
-    painter.setFont(verdana(26, true));
+    painter.setFont(paper_font(26, true));
     painter.drawText(kHeadingRect, Qt::AlignLeft | Qt::AlignVCenter, left);
     if (!right.isEmpty()) {
-        painter.setFont(verdana(16));
+        painter.setFont(paper_font(16));
         painter.drawText(kHeadingRect, Qt::AlignRight | Qt::AlignVCenter, right);
     }
 }
 
 void draw_equations(QPainter& painter, const TGameState& s)
 {
-    painter.setFont(verdana(32, true));
+    painter.setFont(paper_font(32, true));
     for (int line = 1; line <= kEquationCount; ++line) {
         const TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
         for (const TTaskGlyph& g : equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
@@ -63,7 +71,7 @@ void draw_equations(QPainter& painter, const TGameState& s)
 // on a solution page.
 void draw_table(QPainter& painter, const TGameState& s, double top, bool with_digits)
 {
-    painter.setFont(verdana(28, true));
+    painter.setFont(paper_font(28, true));
     painter.setPen(QPen(Qt::black, 1.5));
     painter.setBrush(Qt::NoBrush);
     for (int symbol = 0; symbol < 10; ++symbol) {
@@ -100,11 +108,11 @@ void paint_worksheet_page(QPainter& painter, const QRectF& paint_rect, const TWo
     if (page.kind == TWorksheetPage::TKind::puzzle) {
         draw_heading(painter, QStringLiteral("Razuraviziv"),
                      page.puzzle_page > 0 ? QStringLiteral("Aufgabe %1").arg(number) : QString());
-        painter.setFont(verdana(16));
+        painter.setFont(paper_font(16));
         painter.drawText(kNameLineRect, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Name: ______________________   Datum: ______________"));
         draw_equations(painter, page.puzzle);
-        painter.setFont(verdana(16));
+        painter.setFont(paper_font(16));
         painter.drawText(kTableCaptionRect, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Welche Ziffer steht für welches Bild?"));
         draw_table(painter, page.puzzle, kTableTop, false);
@@ -113,9 +121,9 @@ void paint_worksheet_page(QPainter& painter, const QRectF& paint_rect, const TWo
                      page.puzzle_page > 0 ? QStringLiteral("Lösung zu Seite %1").arg(number) : QStringLiteral("Lösung"),
                      QStringLiteral("Razuraviziv"));
         draw_table(painter, page.puzzle, kSolutionTableTop, true);
-        painter.setFont(verdana(16));
+        painter.setFont(paper_font(16));
         painter.drawText(kSolvedCaptionRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Die Aufgaben:"));
-        painter.setFont(verdana(20));
+        painter.setFont(paper_font(20));
         for (int line = 1; line <= kEquationCount; ++line) {
             const TEquation& e = page.puzzle.equations[static_cast<std::size_t>(line - 1)];
             painter.drawText(solved_equation_rect(line), Qt::AlignLeft | Qt::AlignVCenter,

@@ -101,3 +101,71 @@ TEST(CommandLine, QtsOwnOptionsAreLeftToTheApplication)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, WorksheetTakesItsSettingsWithDefaults)
+{
+    const TCommandLine plain = read({QStringLiteral("--worksheet"), QStringLiteral("blatt.pdf")});
+    EXPECT_EQ(plain.action, TAction::write_worksheet);
+    EXPECT_EQ(plain.worksheet.file, QStringLiteral("blatt.pdf"));
+    EXPECT_EQ(plain.worksheet.count, 1);
+    EXPECT_EQ(plain.worksheet.operand_digits_1, 1);
+    EXPECT_EQ(plain.worksheet.operand_digits_2, 1);
+    EXPECT_EQ(plain.worksheet.set_index, 0);
+    EXPECT_FALSE(plain.worksheet.solutions);
+    EXPECT_FALSE(plain.seed.has_value());
+
+    const struct {
+        QStringList arguments;
+        int count, digits_1, digits_2, set;
+    } cases[] = {
+        {{"--count", "1000", "--digits", "2+1"}, 1000, 2, 1, 0},
+        {{"--count=7", "--digits=1+2", "--set", "3"}, 7, 1, 2, 3},
+        {{"--set", "Symbole 2"}, 1, 1, 1, 2},
+        {{"--set", "symbole"}, 1, 1, 1, 1},
+        {{"--set=ESSEN UND TRINKEN", "--digits", "2+2"}, 1, 2, 2, 0},
+    };
+    for (const auto& c : cases) {
+        const TCommandLine command = read(QStringList{QStringLiteral("--worksheet=x.pdf")} + c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        ASSERT_EQ(command.action, TAction::write_worksheet) << command.text.toStdString();
+        EXPECT_EQ(command.worksheet.count, c.count);
+        EXPECT_EQ(command.worksheet.operand_digits_1, c.digits_1);
+        EXPECT_EQ(command.worksheet.operand_digits_2, c.digits_2);
+        EXPECT_EQ(command.worksheet.set_index, c.set);
+    }
+    const TCommandLine full = read({QStringLiteral("--worksheet"), QStringLiteral("a.pdf"), QStringLiteral("--seed"),
+                                    QStringLiteral("9"), QStringLiteral("--solutions")});
+    EXPECT_EQ(full.seed, 9u);
+    EXPECT_TRUE(full.worksheet.solutions);
+}
+
+TEST(CommandLine, WorksheetValuesOutOfRangeAreRefusedWithTheirReason)
+{
+    const struct {
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {{"--worksheet=x.pdf", "--count", "0"}, "--count erwartet eine ganze Zahl von 1 bis 1000"},
+        {{"--worksheet=x.pdf", "--count", "1001"}, "--count erwartet eine ganze Zahl von 1 bis 1000"},
+        {{"--worksheet=x.pdf", "--count", "+5"}, "--count erwartet"},
+        {{"--worksheet=x.pdf", "--digits", "3+1"}, "--digits erwartet 1+1, 1+2, 2+1 oder 2+2"},
+        {{"--worksheet=x.pdf", "--digits", "1+1+1"}, "--digits erwartet"},
+        {{"--worksheet=x.pdf", "--set", "4"}, "--set erwartet 0 bis 3 oder den Namen"},
+        {{"--worksheet=x.pdf", "--set", "Disney-Figuren"}, "--set erwartet"},
+        {{"--worksheet"}, "nach --worksheet fehlt der Name der Datei"},
+        {{"--worksheet", "--count", "3"}, "nach --worksheet fehlt der Name der Datei"},
+        {{"--worksheet=x.pdf", "--count"}, "nach --count fehlt der Wert"},
+        {{"--solutions"}, "--solutions gilt nur zusammen mit --worksheet"},
+        {{"--set", "1"}, "--set gilt nur zusammen mit --worksheet"},
+    };
+    for (const auto& c : cases) {
+        const TCommandLine command = read(c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(command.action, TAction::refuse);
+        EXPECT_TRUE(command.text.contains(QString::fromUtf8(c.reason))) << command.text.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// Reads a worksheet PDF back as a person sees it: every page rendered by poppler (pdftoppm),
+// then every picture place compared with the pictures' own renders. A picture that is
+// missing, misplaced or another one than the puzzle deals fails, and so does a sign of an
+// equation that is missing.
+//
+//   worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions]
+//
+// SEED, COUNT, digits and SET (0..3) as given to razuraviziv --worksheet.
+
+#include "panel_geometry.h"
+#include "picture_records.h"
+#include "picture_renderer.h"
+#include "picture_sets.h"
+#include "picture_table.h"
+#include "worksheet.h"
+#include "worksheet_layout.h"
+#include "worksheet_puzzles.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int kDpi = 100;
+
+// How far apart two images of one size are: the mean difference of their channels.
+double mean_difference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+class TPageChecker {
+public:
+    TPageChecker(const QImage& page, const QTransform& to_page, int32_t set_base)
+        : page_(page), to_page_(to_page), set_base_(set_base)
+    {
+    }
+
+    // The picture at a place of the sheet (its top-left corner, natural size) must be the
+    // expected one: nearer to it than to any other picture of the set, and near enough.
+    bool picture_at(QPointF sheet_at, int expected, const QString& where)
+    {
+        const int size = raz::picture_size(expected).value_or(32);
+        const QRect cell = to_page_.mapRect(QRectF(sheet_at, QSizeF(size, size))).toAlignedRect();
+        const QImage seen = page_.copy(cell);
+        // Every picture of the set drawn just there, and white for none: the expected one must
+        // be clearly the nearest.
+        double expected_distance = 0;
+        double others = std::numeric_limits<double>::max();
+        int nearest_other = -1;
+        for (int symbol = -1; symbol < 10; ++symbol) {
+            const int id = symbol < 0 ? 0 : set_base_ + symbol;
+            const double distance = mean_difference(seen, drawn_at(cell, sheet_at, id));
+            if (id == expected) {
+                expected_distance = distance;
+            } else if (distance < others) {
+                others = distance;
+                nearest_other = id;
+            }
+        }
+        worst_margin = std::min(worst_margin, others / std::max(expected_distance, 0.5));
+        if (expected_distance * 3 > others) {
+            std::printf("FAIL: %s: picture %d expected at %d, %d, %.1f levels off; %s is %.1f levels off\n",
+                        qPrintable(where), expected, cell.x(), cell.y(), expected_distance,
+                        nearest_other == 0 ? "an empty place" : qPrintable(QString::number(nearest_other)), others);
+            return false;
+        }
+        ++checked;
+        return true;
+    }
+
+    // Something dark stands where a sign of an equation is written.
+    bool ink_at(const QRectF& sheet_area, const QString& where)
+    {
+        const QRect area = to_page_.mapRect(sheet_area).toAlignedRect();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (qGray(page_.pixel(x, y)) < 80) {
+                    ++checked;
+                    return true;
+                }
+            }
+        }
+        std::printf("FAIL: %s: nothing written at %d, %d\n", qPrintable(where), area.x(), area.y());
+        return false;
+    }
+
+    int checked = 0;
+    double worst_margin = std::numeric_limits<double>::max();  // nearest other / expected
+
+private:
+    // Picture id (0: nothing) drawn by Qt at a place of the sheet, on the part of the page
+    // that cell covers, as the PDF places it.
+    QImage drawn_at(const QRect& cell, QPointF sheet_at, int id)
+    {
+        QImage image(cell.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        if (id == 0)
+            return image;
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(to_page_ * QTransform::fromTranslate(-cell.x(), -cell.y()));
+        raz::draw_record(painter, sheet_at, *raz::recorded_painting(raz::picture_record(id)));
+        return image;
+    }
+
+    const QImage& page_;
+    QTransform to_page_;
+    int32_t set_base_;
+};
+
+bool check_page(const QImage& image, const raz::TWorksheetPage& page, int number)
+{
+    const raz::TGameState& s = page.puzzle;
+    // The page as the PDF writer lays it out, at its resolution, then at the rendering's.
+    const QPageSize::PageSizeId paper = image.width() > 840 ? QPageSize::Letter : QPageSize::A4;
+    const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, raz::kPdfMarginsMm, QPageLayout::Millimeter);
+    const QPdfWriter writer_resolution(QString{});
+    const int resolution = writer_resolution.resolution();
+    const QRect device_rect = layout.paintRectPixels(resolution);
+    const double to_rendering = double(kDpi) / resolution;
+    const QRectF paint_rect(device_rect.x() * to_rendering, device_rect.y() * to_rendering,
+                            device_rect.width() * to_rendering, device_rect.height() * to_rendering);
+    TPageChecker check(image, raz::sheet_to_page(paint_rect), s.symbol_set_base);
+    bool ok = true;
+    const QString on_page = QStringLiteral("page %1").arg(number);
+    const bool puzzle = page.kind == raz::TWorksheetPage::TKind::puzzle;
+    if (puzzle) {
+        for (int line = 1; line <= raz::kEquationCount; ++line) {
+            const raz::TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
+            for (const raz::TTaskGlyph& g :
+                 raz::equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
+                const QPointF at(g.at.x(), g.at.y() + raz::kEquationsTop);
+                const QString where = on_page + QStringLiteral(", equation %1").arg(line);
+                if (g.kind == raz::TTaskGlyph::TKind::sign)
+                    ok = check.ink_at(QRectF(at + QPointF(2, 8), QSizeF(24, 24)), where) && ok;
+                else
+                    ok = check.picture_at(at, s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(g.digit)],
+                                          where) && ok;
+            }
+        }
+    }
+    const double table_top = puzzle ? raz::kTableTop : raz::kSolutionTableTop;
+    for (int symbol = 0; symbol < 10; ++symbol) {
+        const int id = s.symbol_set_base + symbol;
+        const double size = raz::picture_size(id).value_or(32);
+        const QPointF at = raz::table_picture_place(symbol, table_top).center() - QPointF(size / 2, size / 2);
+        ok = check.picture_at(at, id, on_page + QStringLiteral(", table")) && ok;
+        if (!puzzle)
+            ok = check.ink_at(raz::table_digit_box(symbol, table_top).adjusted(10, 8, -10, -8),
+                              on_page + QStringLiteral(", digit in the table")) && ok;
+    }
+    std::printf("page %d (%s): %d places as they should be; the nearest wrong picture %.1f times as far as the right one\n",
+                number, puzzle ? "puzzle" : "solution", check.checked, check.worst_margin);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 6) {
+        std::fprintf(stderr, "usage: worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions]\n");
+        return 2;
+    }
+    const QString file = args[1];
+    const uint32_t seed = args[2].toUInt();
+    const int count = args[3].toInt();
+    const QStringList digits = args[4].split(u'+');
+    const int set = args[5].toInt();
+    const bool solutions = args.size() > 6 && args[6] == QStringLiteral("--solutions");
+
+    const auto puzzles = raz::worksheet_puzzles(seed, count, digits.value(0).toInt(), digits.value(1).toInt(),
+                                                raz::kSymbolSetBases[static_cast<std::size_t>(set)]);
+    const auto pages = raz::worksheet_pages(puzzles, solutions, true);
+
+    QTemporaryDir dir;
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"), file, dir.filePath(QStringLiteral("page"))});
+    if (!render.waitForFinished(120'000) || render.exitCode() != 0) {
+        std::printf("FAIL: pdftoppm could not render %s\n", qPrintable(file));
+        return 1;
+    }
+    const QStringList rendered = QDir(dir.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
+    if (rendered.size() != static_cast<qsizetype>(pages.size())) {
+        std::printf("FAIL: %lld pages, expected %zu\n", static_cast<long long>(rendered.size()), pages.size());
+        return 1;
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const QImage image(dir.filePath(rendered[static_cast<qsizetype>(i)]));
+        ok = check_page(image, pages[i], static_cast<int>(i) + 1) && ok;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,83 @@
+// The worksheet's geometry: everything on the sheet, nothing overlapping, large enough on
+// paper, and the paper of the country.
+
+#include "panel_geometry.h"
+#include "worksheet_layout.h"
+
+#include <QLocale>
+#include <QPageLayout>
+
+#include <gtest/gtest.h>
+
+namespace raz {
+namespace {
+
+const QRectF kSheet(0, 0, kSheetWidth, kSheetHeight);
+
+TEST(WorksheetLayout, TheTableStandsOnTheSheetWithoutOverlaps)
+{
+    for (const double top : {kTableTop, kSolutionTableTop}) {
+        std::vector<QRectF> places;
+        for (int symbol = 0; symbol < 10; ++symbol) {
+            places.push_back(table_picture_place(symbol, top));
+            places.push_back(table_digit_box(symbol, top));
+        }
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_TRUE(kSheet.contains(places[i])) << i;
+            for (std::size_t j = i + 1; j < places.size(); ++j)
+                EXPECT_FALSE(places[i].intersects(places[j])) << i << " and " << j;
+        }
+    }
+    // The puzzle page's table below its caption, the solution page's below its heading and
+    // above the equations in numbers.
+    EXPECT_GE(table_picture_place(0, kTableTop).top() - 4, kTableCaptionRect.bottom());
+    EXPECT_GE(table_digit_box(0, kSolutionTableTop).top(), kHeadingRect.bottom());
+    EXPECT_LE(table_digit_box(9, kSolutionTableTop).bottom(), kSolvedCaptionRect.top());
+    EXPECT_TRUE(kSheet.contains(solved_equation_rect(10)));
+}
+
+TEST(WorksheetLayout, TheWidestEquationsFitBetweenTheNameLineAndTheTable)
+{
+    // Two-digit operands and three-digit results take the most room.
+    const TEquation widest{99, 99, 198, false};
+    for (int line : {1, 10}) {
+        for (const TTaskGlyph& g : equation_glyphs(widest, line, 2, 2, 198)) {
+            const QRectF place(g.at.x(), g.at.y() + kEquationsTop, 40, 40);  // a solved digit's size
+            EXPECT_GE(place.top(), kNameLineRect.bottom()) << line;
+            EXPECT_LE(place.bottom(), kTableCaptionRect.top()) << line;
+            EXPECT_LE(place.right(), kSheetWidth) << line;
+        }
+    }
+}
+
+TEST(WorksheetLayout, TheSheetFillsThePageWithPicturesOfOverOneCentimetre)
+{
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter);
+        const QRectF paint_rect = layout.paintRect(QPageLayout::Millimeter);
+        const QTransform to_page = sheet_to_page(paint_rect);
+        const QRectF sheet = to_page.mapRect(kSheet);
+        EXPECT_TRUE(paint_rect.adjusted(-0.01, -0.01, 0.01, 0.01).contains(sheet)) << paper;
+        EXPECT_NEAR(sheet.center().x(), paint_rect.center().x(), 0.01) << paper;
+        EXPECT_DOUBLE_EQ(sheet.top(), paint_rect.top()) << paper;
+        EXPECT_GT(to_page.mapRect(QRectF(0, 0, 32, 32)).width(), 10.0) << paper << ": a picture in mm";
+    }
+}
+
+TEST(WorksheetLayout, PaperIsLetterInNorthAmericaAndA4InGermanSpeakingCountries)
+{
+    const struct {
+        const char* locale;
+        QPageSize::PageSizeId paper;
+    } cases[] = {
+        {"de_DE", QPageSize::A4},     {"de_AT", QPageSize::A4},     {"de_CH", QPageSize::A4},
+        {"en_GB", QPageSize::A4},     {"ja_JP", QPageSize::A4},     {"en_US", QPageSize::Letter},
+        {"es_US", QPageSize::Letter}, {"en_CA", QPageSize::Letter}, {"fr_CA", QPageSize::Letter},
+        {"es_MX", QPageSize::Letter},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paper_for(QLocale(QString::fromLatin1(c.locale))), c.paper) << c.locale;
+}
+
+}  // namespace
+}  // namespace raz
