@@ -3,9 +3,11 @@
 // missing, misplaced or another one than the puzzle deals fails, and so does a sign of an
 // equation that is missing.
 //
-//   worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions]
+//   worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions] [--skip K]
 //
-// SEED, COUNT, digits and SET (0..3) as given to razuraviziv --worksheet.
+// SEED, COUNT, digits and SET (0..3) as given to razuraviziv --worksheet. With --skip, the
+// file holds only the puzzles after the first K of them (the window prints the puzzle on
+// screen, the one after K new tasks).
 
 #include "panel_geometry.h"
 #include "picture_records.h"
@@ -183,7 +185,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 6) {
-        std::fprintf(stderr, "usage: worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions]\n");
+        std::fprintf(stderr, "usage: worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions] [--skip K]\n");
         return 2;
     }
     const QString file = args[1];
@@ -191,10 +193,13 @@ int main(int argc, char* argv[])
     const int count = args[3].toInt();
     const QStringList digits = args[4].split(u'+');
     const int set = args[5].toInt();
-    const bool solutions = args.size() > 6 && args[6] == QStringLiteral("--solutions");
+    const bool solutions = args.contains(QStringLiteral("--solutions"));
+    const qsizetype skip_at = args.indexOf(QStringLiteral("--skip"));
+    const int skip = skip_at > 0 ? args.value(skip_at + 1).toInt() : 0;
 
-    const auto puzzles = raz::worksheet_puzzles(seed, count, digits.value(0).toInt(), digits.value(1).toInt(),
-                                                raz::kSymbolSetBases[static_cast<std::size_t>(set)]);
+    auto puzzles = raz::worksheet_puzzles(seed, count, digits.value(0).toInt(), digits.value(1).toInt(),
+                                          raz::kSymbolSetBases[static_cast<std::size_t>(set)]);
+    puzzles.erase(puzzles.begin(), puzzles.begin() + std::min<std::ptrdiff_t>(skip, std::ssize(puzzles)));
     const auto pages = raz::worksheet_pages(puzzles, solutions, true);
 
     QTemporaryDir dir;
