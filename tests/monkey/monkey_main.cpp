@@ -1,5 +1,6 @@
 // A monkey at the real window: a seeded random stream of real mouse, key and timer events,
-// headless. Every modal box (a closing message, an error box) is answered as it opens. After
+// headless. Every modal box (a closing message, an error box) is answered as it opens, and
+// so are the task panel's menu and the dialogs of printing and saving. After
 // every event the game state keeps its invariants and the labels show it; at the end Esc
 // must close the window. Between two boards (a new task or an example, told apart from play
 // by their drawing of random numbers) cells only disappear, digits only get solved and
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -205,7 +207,7 @@ private:
                 Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down, Qt::Key_Space, Qt::Key_Left,     Qt::Key_Right,
                 Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Space, Qt::Key_Home, Qt::Key_End,      Qt::Key_Delete,
                 Qt::Key_Backspace, Qt::Key_X,   Qt::Key_Question, Qt::Key_0, Qt::Key_3,        Qt::Key_5,
-                Qt::Key_7,      Qt::Key_9};
+                Qt::Key_7,      Qt::Key_9,      Qt::Key_C,    Qt::Key_P,     Qt::Key_S};
             const Qt::Key key = keys[random_.between(0, std::size(keys) - 1)];
             Qt::KeyboardModifiers modifiers = random_modifiers(random_);
             if (key == Qt::Key_Enter)
@@ -238,6 +240,28 @@ private:
 
     void answer_modal()
     {
+        // The task panel's menu: an entry, or closed. Printing and saving open dialogs of
+        // their own, which are cancelled; copying and the solution page's switch act at once.
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            const QList<QAction*> actions = menu->actions();
+            QAction* chosen = actions.value(static_cast<qsizetype>(random_.between(0, actions.size())));
+            QTest::keyClick(menu, Qt::Key_Escape);
+            if (chosen && !chosen->isSeparator()) {
+                // Taken once this timer's slot has returned: a dialog it opens runs an event
+                // loop of its own, in which this timer must fire again to answer it.
+                QTimer::singleShot(0, chosen, &QAction::trigger);
+                ++counts["menu entries taken: " + chosen->text().toStdString()];
+            } else {
+                ++counts["menus closed"];
+            }
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible() && !qobject_cast<QMessageBox*>(dialog)) {
+            dialog->reject();
+            ++counts["dialogs cancelled"];
+            return;
+        }
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
