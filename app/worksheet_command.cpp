@@ -29,8 +29,11 @@ int write_worksheet_command(const TWorksheetRequest& request, uint32_t seed, int
     // The PDF writer orders its fonts by hash: a fixed seed makes the same worksheet the same
     // file, but for its date.
     QHashSeed::setDeterministicGlobalSeed();
-    // Fonts and painting need the application object, but no window system.
+#ifndef Q_OS_WIN
+    // Fonts and painting need the application object, but no window system. (Windows always
+    // has its desktop, and its own platform knows the system's fonts.)
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QGuiApplication app(argc, argv);
 
     const auto set = static_cast<std::size_t>(request.set_index);

@@ -1,8 +1,11 @@
 #pragma once
 
 // What poppler's tools read from a PDF file: its pages, its text, its pictures that are
-// bitmaps and whether its fonts are embedded.
+// bitmaps and whether its fonts are embedded. Where the tools are missing (a Windows build's
+// tests run under Wine, and Wine runs no Linux program), only the pages are counted, from the
+// file's own page objects, and read_by_poppler is false.
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -17,20 +20,30 @@ struct TPdfFacts {
     int bitmaps = -1;     // images in the pages (pdfimages -list)
     int fonts = 0;
     bool fonts_embedded = false;
+    bool read_by_poppler = false;
 };
 
-inline QString run_tool(const QString& tool, const QStringList& arguments)
+inline QString run_tool(const QString& tool, const QStringList& arguments, bool* ran = nullptr)
 {
     QProcess process;
     process.start(tool, arguments);
-    process.waitForFinished(60'000);
+    const bool finished = process.waitForFinished(60'000);
+    if (ran)
+        *ran = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 inline TPdfFacts pdf_facts(const QString& file)
 {
     TPdfFacts facts;
-    const QString info = run_tool(QStringLiteral("pdfinfo"), {file});
+    const QString info = run_tool(QStringLiteral("pdfinfo"), {file}, &facts.read_by_poppler);
+    if (!facts.read_by_poppler) {
+        QFile pdf(file);
+        if (pdf.open(QIODevice::ReadOnly) && pdf.peek(5) == "%PDF-")
+            facts.pages = static_cast<int>(QString::fromLatin1(pdf.readAll())
+                                               .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+        return facts;
+    }
     facts.pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
                       .match(info)
                       .captured(1)

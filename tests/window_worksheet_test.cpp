@@ -132,9 +132,11 @@ TEST_F(WindowWorksheet, CtrlSSavesThePuzzleAsDealtOnOnePage)
     save_as(file);
     const TPdfFacts pdf = pdf_facts(file);
     EXPECT_EQ(pdf.pages, 1);
-    EXPECT_TRUE(pdf.text.contains(QStringLiteral("Name:")));
-    EXPECT_FALSE(pdf.text.contains(QStringLiteral("Lösung")));
-    EXPECT_EQ(pdf.bitmaps, 0);
+    if (pdf.read_by_poppler) {
+        EXPECT_TRUE(pdf.text.contains(QStringLiteral("Name:")));
+        EXPECT_FALSE(pdf.text.contains(QStringLiteral("Lösung")));
+        EXPECT_EQ(pdf.bitmaps, 0);
+    }
     expect_unchanged(before);
 }
 
@@ -150,7 +152,9 @@ TEST_F(WindowWorksheet, TheMenuOfTheTaskPanelAddsTheSolutionPage)
     pick_from_menu(QStringLiteral("Als PDF speichern…"));
     const TPdfFacts pdf = pdf_facts(file);
     EXPECT_EQ(pdf.pages, 2);
-    EXPECT_TRUE(pdf.text.contains(QStringLiteral("Lösung")));
+    if (pdf.read_by_poppler) {
+        EXPECT_TRUE(pdf.text.contains(QStringLiteral("Lösung")));
+    }
     expect_unchanged(before);
 }
 
@@ -178,6 +182,9 @@ TEST_F(WindowWorksheet, ACancelledSaveWritesNothingAndAFileThatCannotBeWrittenIs
 
 TEST_F(WindowWorksheet, CtrlPPrintsTheWorksheet)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows prints through its own print dialog, which no test can answer";
+#endif
     const TProgress before = progress();
     const QString file = dir.filePath(QStringLiteral("gedruckt.pdf"));
     in_dialog<QPrintDialog>([file](QPrintDialog* dialog) {
