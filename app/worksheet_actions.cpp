@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
@@ -65,6 +66,14 @@ void TWorksheetActions::show_menu(const QPoint& global)
 
 void TWorksheetActions::print_worksheet()
 {
+#ifdef Q_OS_WIN
+    // Windows' print dialog does not open where no printer is set up, and says nothing.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        tell_failure(QStringLiteral("Es ist kein Drucker eingerichtet.\n"
+                                    "Als PDF speichern (Strg+S) geht auch ohne Drucker."));
+        return;
+    }
+#endif
     const std::vector<raz::TWorksheetPage> pages =
         raz::worksheet_pages({sources_.state()}, with_solution_->isChecked(), false);
     QPrinter printer(QPrinter::HighResolution);
