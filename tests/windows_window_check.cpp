@@ -23,10 +23,13 @@ int main(int argc, char* argv[])
             title = wide;
         }
     }
+    // The program makes its window first and shows it a moment later.
     HWND window = nullptr;
-    for (int tries = 0; tries < (wait ? 600 : 1) && !window; ++tries) {
+    for (int tries = 0; tries < (wait ? 600 : 1); ++tries) {
         window = FindWindowW(nullptr, title.c_str());
-        if (!window && wait)
+        if (window && IsWindowVisible(window))
+            break;
+        if (wait)
             Sleep(100);
     }
     if (!window || !IsWindowVisible(window)) {
