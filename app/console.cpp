@@ -70,6 +70,14 @@ void write_console(TConsoleStream stream, std::string_view utf8)
     }
 }
 
+std::string utf8_of(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
 bool console_is_terminal(TConsoleStream stream)
 {
     TConsoleHandle console;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace raz {
@@ -13,5 +14,10 @@ void write_console(TConsoleStream stream, std::string_view utf8);
 
 // Whether the stream goes to a terminal (a console window), where progress may be shown.
 bool console_is_terminal(TConsoleStream stream);
+
+#ifdef _WIN32
+// A text of the Windows API (UTF-16) as UTF-8.
+std::string utf8_of(const wchar_t* text);
+#endif
 
 }  // namespace raz

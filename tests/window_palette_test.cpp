@@ -83,16 +83,21 @@ protected:
     ~WindowPalette() override { QApplication::setPalette(QApplication::style()->standardPalette()); }
 
     // The window as a player sees it when it opens under the given colour scheme.
-    QImage grab_under(const QPalette& palette)
+    Tfzizode& open_under(const QPalette& palette)
     {
         QApplication::setPalette(palette);
-        TSeededRandom random(20261214);
-        TManualTime time;
-        auto window = std::make_unique<Tfzizode>(random, time);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window->grab().toImage();
+        window_ = std::make_unique<Tfzizode>(random_, time_);
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        return *window_;
     }
+
+    QImage grab_under(const QPalette& palette) { return open_under(palette).grab().toImage(); }
+
+private:
+    TSeededRandom random_{20261214};
+    TManualTime time_;
+    std::unique_ptr<Tfzizode> window_;
 };
 
 TEST_F(WindowPalette, EverythingOnTheFixedBackgroundsLooksTheSameUnderEveryScheme)
@@ -110,12 +115,7 @@ TEST_F(WindowPalette, EverythingOnTheFixedBackgroundsLooksTheSameUnderEverySchem
 
 TEST_F(WindowPalette, ASchemeChosenWhileTheWindowIsOpenChangesNothingInIt)
 {
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    TSeededRandom random(7);
-    TManualTime time;
-    Tfzizode window(random, time);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Tfzizode& window = open_under(QApplication::style()->standardPalette());
     const QImage before = window.grab().toImage();
     QApplication::setPalette(dark_palette());
     QApplication::processEvents();
@@ -124,12 +124,7 @@ TEST_F(WindowPalette, ASchemeChosenWhileTheWindowIsOpenChangesNothingInIt)
 
 TEST_F(WindowPalette, TextOnTheFixedBackgroundsIsLegibleUnderADarkScheme)
 {
-    QApplication::setPalette(dark_palette());
-    TSeededRandom random(20261214);
-    TManualTime time;
-    Tfzizode window(random, time);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Tfzizode& window = open_under(dark_palette());
     const QImage shot = window.grab().toImage();
     const auto area_of = [&window](const char* name) {
         const QWidget* widget = window.findChild<QWidget*>(QString::fromLatin1(name));

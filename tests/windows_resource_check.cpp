@@ -13,14 +13,6 @@
 
 namespace {
 
-std::string narrow(const wchar_t* text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    return out;
-}
-
 std::string version_of(DWORD ms, DWORD ls)
 {
     return std::to_string(HIWORD(ms)) + "." + std::to_string(LOWORD(ms)) + "." + std::to_string(HIWORD(ls)) + "." +
@@ -101,12 +93,12 @@ int main(int argc, char* argv[])
         length >= 4) {
         wchar_t block[64];
         wsprintfW(block, L"\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
-        report += "translation: " + narrow(block) + "\n";
+        report += "translation: " + raz::utf8_of(block) + "\n";
         for (const wchar_t* key : {L"FileDescription", L"FileVersion", L"ProductName", L"ProductVersion"}) {
             const std::wstring query = std::wstring(block) + key;
             wchar_t* value = nullptr;
             if (VerQueryValueW(info.data(), query.c_str(), reinterpret_cast<void**>(&value), &length) && value)
-                report += narrow(key) + ": " + narrow(value) + "\n";
+                report += raz::utf8_of(key) + ": " + raz::utf8_of(value) + "\n";
         }
     }
     // The first icon group is the one Explorer shows for the file.

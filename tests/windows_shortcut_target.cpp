@@ -12,18 +12,6 @@
 
 #include <string>
 
-namespace {
-
-std::string narrow(const wchar_t* text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    return out;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
@@ -46,7 +34,7 @@ int main(int argc, char* argv[])
             if (SUCCEEDED(file->Load(path, STGM_READ)) &&
                 SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH))) {
                 link->GetIconLocation(icon, MAX_PATH, &icon_index);
-                raz::write_console(raz::TConsoleStream::output, "target: " + narrow(target) + "\nicon: " + narrow(icon) +
+                raz::write_console(raz::TConsoleStream::output, "target: " + raz::utf8_of(target) + "\nicon: " + raz::utf8_of(icon) +
                                                                     "," + std::to_string(icon_index) + "\n");
                 status = 0;
             }
