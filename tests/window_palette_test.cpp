@@ -82,11 +82,14 @@ class WindowPalette : public ::testing::Test {
 protected:
     ~WindowPalette() override { QApplication::setPalette(QApplication::style()->standardPalette()); }
 
-    // The window as a player sees it when it opens under the given colour scheme.
+    // The window as a player sees it when it opens under the given colour scheme, with the
+    // same puzzle every time.
     Tfzizode& open_under(const QPalette& palette)
     {
         QApplication::setPalette(palette);
-        window_ = std::make_unique<Tfzizode>(random_, time_);
+        window_.reset();
+        random_ = std::make_unique<TSeededRandom>(20261214);
+        window_ = std::make_unique<Tfzizode>(*random_, time_);
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         return *window_;
@@ -95,7 +98,7 @@ protected:
     QImage grab_under(const QPalette& palette) { return open_under(palette).grab().toImage(); }
 
 private:
-    TSeededRandom random_{20261214};
+    std::unique_ptr<TSeededRandom> random_;
     TManualTime time_;
     std::unique_ptr<Tfzizode> window_;
 };
