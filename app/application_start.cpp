@@ -3,17 +3,20 @@
 #include "console.h"
 
 #include <QByteArray>
-#include <QStringList>
+#include <QString>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace raz {
 namespace {
 
-// What the platform said while it started; told only when it fails.
-QStringList& start_up_messages()
+// What the platform said while it started, with its kind; held back until it is known
+// whether the start failed.
+std::vector<std::pair<QtMsgType, QString>>& start_up_messages()
 {
-    static QStringList messages;
+    static std::vector<std::pair<QtMsgType, QString>> messages;
     return messages;
 }
 
@@ -36,13 +39,13 @@ QString no_display_text()
 void while_starting(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtFatalMsg) {
-        start_up_messages().append(message);
+        start_up_messages().emplace_back(type, message);
         return;
     }
     // The toolkit aborts after a fatal message; the program ends here instead, plainly.
     QString text = no_display_text();
-    for (const QString& detail : start_up_messages())
-        text += QStringLiteral("  %1\n").arg(detail);
+    for (const auto& message : start_up_messages())
+        text += QStringLiteral("  %1\n").arg(message.second);
     write_console(TConsoleStream::error, text.toStdString());
     std::_Exit(kExitNoDisplay);
 }
@@ -55,8 +58,8 @@ std::unique_ptr<QApplication> start_application(int& argc, char** argv)
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     // Started after all: what the platform said goes where it would have gone.
-    for (const QString& message : std::as_const(start_up_messages()))
-        qWarning().noquote() << message;
+    for (const auto& [type, message] : std::as_const(start_up_messages()))
+        qt_message_output(type, QMessageLogContext(), message);
     start_up_messages().clear();
     return application;
 }

@@ -160,8 +160,9 @@ TCommandLine read_command_line(const QStringList& arguments)
     const QStringList all = arguments.isEmpty() ? QStringList{QStringLiteral("razuraviziv")} : arguments;
     if (!parser.parse(all))
         return refuse(parse_error(parser, all));
-    // "--worksheet --count 3": the option took the place of the missing name, and its value is left over.
-    if (parser.isSet(worksheet) && parser.value(worksheet).startsWith(u'-'))
+    // An option in the place of the name ("--worksheet --count 3"): the name is missing, and
+    // the option's value is left over. ./-x.pdf names such a file.
+    if (parser.isSet(worksheet) && (parser.value(worksheet).isEmpty() || parser.value(worksheet).startsWith(u'-')))
         return refuse(QStringLiteral("nach --worksheet fehlt der Name der Datei"));
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments().constFirst()));
@@ -176,9 +177,6 @@ TCommandLine read_command_line(const QStringList& arguments)
     if (parser.isSet(worksheet)) {
         TWorksheetRequest& request = command.worksheet;
         request.file = parser.value(worksheet);
-        // An option in the place of the name: the name is missing (./-x.pdf names such a file).
-        if (request.file.isEmpty() || request.file.startsWith(u'-'))
-            return refuse(QStringLiteral("nach --worksheet fehlt der Name der Datei"));
         if (parser.isSet(count)) {
             const std::optional<int> n = whole_number(parser.value(count), 1, kMaxWorksheetPuzzles);
             if (!n)

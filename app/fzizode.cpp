@@ -46,16 +46,8 @@ const QColor kNavy(0, 0, 128);
 // vanish on them. Every role is set, so that a later change of the scheme passes it by.
 QPalette fixed_palette(const QStyle* style)
 {
-    const QPalette standard = style->standardPalette();
-    QPalette fixed;
-    for (int g = 0; g < QPalette::NColorGroups; ++g) {
-        const auto group = static_cast<QPalette::ColorGroup>(g);
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const auto role = static_cast<QPalette::ColorRole>(r);
-            if (role != QPalette::NoRole)
-                fixed.setBrush(group, role, standard.brush(group, role));
-        }
-    }
+    QPalette fixed = style->standardPalette();
+    fixed.setResolveMask(~QPalette::ResolveMask(0));
     return fixed;
 }
 

@@ -2,7 +2,6 @@
 
 #include "panel_descriptions.h"
 #include "picture_renderer.h"
-#include "worksheet.h"
 #include "worksheet_layout.h"
 
 #include <QAction>
@@ -74,8 +73,6 @@ void TWorksheetActions::print_worksheet()
         return;
     }
 #endif
-    const std::vector<raz::TWorksheetPage> pages =
-        raz::worksheet_pages({sources_.state()}, with_solution_->isChecked(), false);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(raz::worksheet_title());
     QPrintDialog dialog(&printer, window_);
@@ -83,7 +80,7 @@ void TWorksheetActions::print_worksheet()
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        if (!raz::paint_worksheet(printer, pages))
+        if (!raz::paint_worksheet(printer, pages()))
             tell_failure(QStringLiteral("Der Drucker lässt sich nicht ansprechen."));
     } catch (const raz::TPictureError& e) {
         tell_failure(QString::fromStdString(e.what()));
@@ -92,8 +89,6 @@ void TWorksheetActions::print_worksheet()
 
 void TWorksheetActions::save_worksheet_pdf()
 {
-    const std::vector<raz::TWorksheetPage> pages =
-        raz::worksheet_pages({sources_.state()}, with_solution_->isChecked(), false);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog dialog(window_, QStringLiteral("Als PDF speichern"),
                        QDir(documents).filePath(QStringLiteral("Razuraviziv-Aufgabe.pdf")),
@@ -108,7 +103,7 @@ void TWorksheetActions::save_worksheet_pdf()
     bool written = false;
     try {
         written = file.open(QIODevice::WriteOnly) &&
-                  raz::write_worksheet_pdf(file, pages, raz::paper_for(QLocale())) && file.commit();
+                  raz::write_worksheet_pdf(file, pages(), raz::paper_for(QLocale())) && file.commit();
     } catch (const raz::TPictureError& e) {
         tell_failure(QString::fromStdString(e.what()));
         return;
@@ -125,6 +120,11 @@ void TWorksheetActions::copy_task_panel()
     // The equations in words, as a screen reader says them.
     data->setText(QString::fromStdString(raz::task_panel_description(sources_.state())));
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::vector<raz::TWorksheetPage> TWorksheetActions::pages() const
+{
+    return raz::worksheet_pages({sources_.state()}, with_solution_->isChecked(), false);
 }
 
 void TWorksheetActions::tell_failure(const QString& text)

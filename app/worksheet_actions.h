@@ -1,14 +1,14 @@
 #pragma once
 
-#include "state.h"
+#include "worksheet.h"
 
 #include <QObject>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QImage;
-class QMenu;
 class QPoint;
 class QWidget;
 
@@ -24,11 +24,6 @@ public:
     };
     TWorksheetActions(QWidget* window, TSources sources);
 
-    QAction* print() const { return print_; }
-    QAction* save_pdf() const { return save_pdf_; }
-    QAction* copy() const { return copy_; }
-    QAction* with_solution() const { return with_solution_; }
-
     // The menu of a right press on the task panel, at a global position.
     void show_menu(const QPoint& global);
 
@@ -37,6 +32,8 @@ private:
     void save_worksheet_pdf();
     void copy_task_panel();
     void tell_failure(const QString& text);
+    // The puzzle on screen as dealt, with the solution page if chosen.
+    std::vector<raz::TWorksheetPage> pages() const;
 
     QWidget* window_;
     TSources sources_;

@@ -49,12 +49,17 @@ QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal
             if (g.kind == TTaskGlyph::TKind::digit) {
                 draw_digit(canvas, s, pictures, g.at, g.digit);
             } else {
-                canvas.drawText(QRect(g.at, QSize(100, 100)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                                QString(QChar::fromLatin1(g.sign)));
+                draw_equation_sign(canvas, g.at, g.sign);
             }
         }
     }
     return image;
+}
+
+void draw_equation_sign(QPainter& painter, const QPointF& at, char sign)
+{
+    painter.drawText(QRectF(at, QSizeF(100, 100)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     QString(QChar::fromLatin1(sign)));
 }
 
 QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)

@@ -4,7 +4,10 @@
 #include "state.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QRgb>
+
+class QPainter;
 
 namespace raz {
 
@@ -13,6 +16,10 @@ namespace raz {
 // under every colour scheme. Composed off-screen at the device pixel ratio dpr.
 // Throws TPictureError.
 QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr);
+
+// A sign of an equation ('+', '-' or '=') with its top-left corner at a point, in the
+// painter's font and pen: the task panel and the worksheet write them alike.
+void draw_equation_sign(QPainter& painter, const QPointF& at, char sign);
 
 // The answer panel: per row the symbol, the digit buttons still shown and the help button.
 // Throws TPictureError.

@@ -7,24 +7,29 @@
 
 namespace raz {
 
+const QPicture& picture_record_of(int id)
+{
+    if (!picture_size(id))
+        throw TPictureError("Bild " + std::to_string(id) + " nicht gefunden");
+    const QPicture* record = recorded_painting(picture_record(id));
+    if (!record)
+        throw TPictureError("Bild " + std::to_string(id) + " kann nicht geladen werden");
+    return *record;
+}
+
 const QImage& TPictureRenderer::picture(int id, qreal dpr)
 {
     const auto key = std::make_pair(id, dpr);
     if (const auto it = cache_.find(key); it != cache_.end())
         return it->second;
 
+    const QPicture& record = picture_record_of(id);
     const std::optional<int> size = picture_size(id);
-    if (!size)
-        throw TPictureError("Bild " + std::to_string(id) + " nicht gefunden");
-    const QPicture* record = recorded_painting(picture_record(id));
-    if (!record)
-        throw TPictureError("Bild " + std::to_string(id) + " kann nicht geladen werden");
-
     const int pixels = static_cast<int>(std::lround(*size * dpr));
     // Opaque: whatever the picture leaves uncovered stays white, like the panels behind it.
     QImage image(pixels, pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
-    play_record(image, *record, *size, pixels);
+    play_record(image, record, *size, pixels);
     image.setDevicePixelRatio(dpr);
     return cache_.emplace(key, std::move(image)).first->second;
 }

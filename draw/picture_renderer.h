@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPicture>
 #include <QString>
 
 #include <map>
@@ -14,6 +15,10 @@ class TPictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The recorded painting of picture id, as the program carries it. Throws TPictureError for an
+// unknown id or a record that does not load.
+const QPicture& picture_record_of(int id);
 
 // Renders a picture from its recorded painting and keeps it: one rendering per id and device
 // pixel ratio.

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "panel_geometry.h"
+#include "panels.h"
 #include "picture_records.h"
 #include "picture_renderer.h"
 #include "picture_table.h"
@@ -25,10 +26,7 @@ QFont paper_font(int pixel_size, bool bold = false)
 // A picture at its natural size, in sheet units, from its record: vectors on any device.
 void draw_picture_record(QPainter& painter, const QPointF& at, int id)
 {
-    const QPicture* record = recorded_painting(picture_record(id));
-    if (!record)
-        throw TPictureError("Bild " + std::to_string(id) + " kann nicht geladen werden");
-    raz::draw_record(painter, at, *record);
+    draw_record(painter, at, picture_record_of(id));
 }
 
 // A picture centred in a place of the table: the 25-pixel "Symbole" as well as the others.
@@ -56,8 +54,7 @@ void draw_equations(QPainter& painter, const TGameState& s)
         for (const TTaskGlyph& g : equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
             const QPointF at(g.at.x(), g.at.y() + kEquationsTop);
             if (g.kind == TTaskGlyph::TKind::sign) {
-                painter.drawText(QRectF(at, QSizeF(100, 100)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                                 QString(QChar::fromLatin1(g.sign)));
+                draw_equation_sign(painter, at, g.sign);
             } else if (g.digit >= 0 && g.digit <= 9) {
                 draw_picture_record(painter, at, s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(g.digit)]);
             } else {

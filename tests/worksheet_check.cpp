@@ -122,7 +122,7 @@ private:
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(to_page_ * QTransform::fromTranslate(-cell.x(), -cell.y()));
-        raz::draw_record(painter, sheet_at, *raz::recorded_painting(raz::picture_record(id)));
+        raz::draw_record(painter, sheet_at, raz::picture_record_of(id));
         return image;
     }
 
