@@ -89,9 +89,11 @@ void TWorksheetActions::print_worksheet()
 
 void TWorksheetActions::save_worksheet_pdf()
 {
+    // The documents folder, or the home folder where there is none yet.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QDir folder(QDir(documents).exists() ? documents : QDir::homePath());
     QFileDialog dialog(window_, QStringLiteral("Als PDF speichern"),
-                       QDir(documents).filePath(QStringLiteral("Razuraviziv-Aufgabe.pdf")),
+                       folder.filePath(QStringLiteral("Razuraviziv-Aufgabe.pdf")),
                        QStringLiteral("PDF-Dokumente (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
