@@ -1,6 +1,6 @@
 #include "panel_descriptions.h"
 
-#include "panel_geometry.h"
+#include "equation_layout.h"
 #include "picture_names.h"
 
 namespace raz {

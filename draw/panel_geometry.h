@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equation_layout.h"
 #include "state.h"
 
 #include <QPoint>
@@ -25,14 +26,6 @@ struct TTaskGlyph {
 
     bool operator==(const TTaskGlyph&) const = default;
 };
-
-// The digits that an equation shows of a, b and c, each number most significant first: an
-// operand's tens only where its setting has two digits, the result's places by the layout
-// that the largest result picks (none from 1000 on).
-struct TShownDigits {
-    std::vector<int> a, b, c;
-};
-TShownDigits shown_digits(const TEquation& e, int operand_digits_1, int operand_digits_2, int32_t max_result);
 
 // The glyphs of equation line 1..10 under the operand digit counts and the largest result,
 // which picks the layout of the result column for the whole puzzle.

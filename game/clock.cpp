@@ -2,9 +2,9 @@
 
 namespace raz {
 
-void clock_tick(TGameState& s, TTimeSource& time, TGameWindow& window)
+void clock_tick(TGameState& s, TTimeSource& time, TOutcome& out)
 {
-    window.write_clock_label(time.now_ms() - s.start_time);
+    out.clock_label_ms = time.now_ms() - s.start_time;
     const int64_t whole_seconds = (time.now_ms() - s.start_time) / 1000;
     // Multiples reached so far: 0 s counts from the start of the task on.
     const int64_t reached = whole_seconds < 0 ? 0 : whole_seconds / 10 + 1;
@@ -12,7 +12,7 @@ void clock_tick(TGameState& s, TTimeSource& time, TGameWindow& window)
         return;
     add_score(s, -(reached - s.charged_multiples));
     s.charged_multiples = reached;
-    window.write_score_label(s.score);
+    out.score_label = true;
 }
 
 }  // namespace raz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outcome.h"
 #include "ports.h"
 #include "state.h"
 
@@ -10,6 +11,6 @@ namespace raz {
 // task has reached since the last point was taken. Each multiple is charged exactly once,
 // so two ticks in one such second cost one point, and a multiple that no tick fell into
 // (the event loop was busy) is charged at the next tick.
-void clock_tick(TGameState& s, TTimeSource& time, TGameWindow& window);
+void clock_tick(TGameState& s, TTimeSource& time, TOutcome& out);
 
 }  // namespace raz

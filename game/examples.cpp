@@ -63,18 +63,19 @@ TStoredExample read_example(const std::vector<std::string>& items, int32_t numbe
 
 }  // namespace
 
-void load_next_example(TGameState& s, TGamePorts& ports, const std::vector<std::string>& items)
+void load_next_example(TGameState& s, TGamePorts& ports, const std::vector<std::string>& items, TOutcome& out)
 {
     // A list that fails half-way must leave the puzzle on the board as it was.
     const TStoredExample example = read_example(items, s.next_example);
 
-    ports.window.set_operand_item(TOperandGroup::first, example.item_1);
-    ports.window.set_operand_item(TOperandGroup::second, example.item_2);
-    s.operand_digits_1 = operand_digits(ports.window.operand_item(TOperandGroup::first));
-    s.operand_digits_2 = operand_digits(ports.window.operand_item(TOperandGroup::second));
+    // A radio group shows no item for a stored number that names none, and then counts as two
+    // digits, as after any other selection but the first.
+    out.operand_items = {example.item_1, example.item_2};
+    s.operand_digits_1 = operand_digits(example.item_1);
+    s.operand_digits_2 = operand_digits(example.item_2);
     s.equations = example.equations;
     s.max_result = example.max_result;
-    reset_board(s, ports.random, ports.window);
+    reset_board(s, ports.random, out);
     s.next_example = (s.next_example + 1) % 2;
 }
 

@@ -1,5 +1,7 @@
 #include "picks.h"
 
+#include "new_task.h"
+
 namespace raz {
 namespace {
 
@@ -14,8 +16,7 @@ void hide_row_except(TGameState& s, int row, int keep)
 
 bool is_row_digit(const TGameState& s, int row, int column)
 {
-    return is_grid_row(row) && is_digit_column(column) &&
-           s.symbol_of_digit[static_cast<std::size_t>(column)] == row - 1;
+    return is_grid_row(row) && is_digit_column(column) && at(s.symbol_of_digit, column) == row - 1;
 }
 
 // Only the digit's own button is left in its row: it was found by striking out the others.
@@ -35,10 +36,10 @@ bool takes_help(const TGameState& s, int row, int column)
     return column == kHelpColumn && is_grid_row(row) && cell(s, row, kHelpColumn);
 }
 
-void count_error(TGameState& s, TGameWindow& window)
+void count_error(TGameState& s, TOutcome& out)
 {
     s.error_count = saturating_add(s.error_count, 1);
-    window.write_error_label(s.error_count);
+    out.error_label = true;
     add_score(s, -10);
 }
 
@@ -54,7 +55,7 @@ int take_help(TGameState& s, int row)
 
 // A right claim: the digit stands alone in its row, leaves every other row and shows as
 // itself in the task. It earns its points unless the row was already reduced to it.
-void claim_digit(TGameState& s, TGameWindow& window, int row, int digit)
+void claim_digit(TGameState& s, int row, int digit, TOutcome& out)
 {
     const bool reduced = is_reduced(s, row, digit);
     hide_row_except(s, row, digit);
@@ -62,86 +63,76 @@ void claim_digit(TGameState& s, TGameWindow& window, int row, int digit)
         if (r != row)
             cell(s, r, digit) = false;
     }
-    s.digit_solved[static_cast<std::size_t>(digit)] = true;
+    at(s.digit_solved, digit) = true;
     if (!reduced)
         add_score(s, int64_t{s.operand_digits_1 + s.operand_digits_2} * (digit + 1));
-    window.redraw_task_panel();
-    window.redraw_answer_panel();
+    out.task_panel = true;
+    out.answer_panel = true;
 }
 
 // Any other left press, on the grid or beside it: an error; no cell changes.
-void count_wrong_claim(TGameState& s, TGameWindow& window)
+void count_wrong_claim(TGameState& s, TOutcome& out)
 {
-    count_error(s, window);
-    window.redraw_answer_panel();
+    count_error(s, out);
+    out.answer_panel = true;
 }
 
-// Once every digit is solved, each left press ends the puzzle (again): the message, then the
-// clock stops. Points carried without errors are taken before the message: the clock may
-// still take points while it is open, but not from these.
-void close_if_complete(TGameState& s, TGameWindow& window)
+// Once every digit is solved, each claim ends the puzzle (again) with the message. Points
+// carried without errors are taken now: the clock may still take points while the message
+// is open, but not from these.
+void open_message_if_complete(TGameState& s, TOutcome& out)
 {
     if (!all_digits_solved(s))
         return;
     if (s.error_count == 0)
         s.carry_score = s.score;
-    window.show_message(closing_message(s.error_count, s.score));
-    window.set_clock_enabled(false);
-    if (s.error_count > 0)
-        s.carry_score = 0;
-}
-
-void left_press(TGameState& s, TGameWindow& window, int row, int column)
-{
-    if (takes_help(s, row, column))
-        column = take_help(s, row);
-    if (is_row_digit(s, row, column))
-        claim_digit(s, window, row, column);
-    else
-        count_wrong_claim(s, window);
-    close_if_complete(s, window);
+    s.open_message = closing_message(s.error_count, s.score);
+    out.message = s.open_message;
 }
 
 // Striking out the right digit gives it away, as an error; it stays shown in other rows.
-void give_away_digit(TGameState& s, TGameWindow& window, int row, int digit)
+void give_away_digit(TGameState& s, int row, int digit, TOutcome& out)
 {
     hide_row_except(s, row, digit);
-    s.digit_solved[static_cast<std::size_t>(digit)] = true;
-    count_error(s, window);
-    window.redraw_task_panel();
-    window.redraw_answer_panel();
-}
-
-void strike_out(TGameState& s, TGameWindow& window, int row, int column)
-{
-    cell(s, row, column) = false;
-    window.redraw_answer_panel();
-}
-
-void right_press(TGameState& s, TGameWindow& window, int row, int column)
-{
-    if (!is_grid_row(row) || !is_digit_column(column))
-        return;
-    if (is_row_digit(s, row, column))
-        give_away_digit(s, window, row, column);
-    else
-        strike_out(s, window, row, column);
+    at(s.digit_solved, digit) = true;
+    count_error(s, out);
+    out.task_panel = true;
+    out.answer_panel = true;
 }
 
 }  // namespace
 
-void apply_pick(TGameState& s, TGameWindow& window, TMouseButton button, int row, int column)
+void claim(TGameState& s, int row, int column, TOutcome& out)
 {
-    switch (button) {
-    case TMouseButton::left:
-        left_press(s, window, row, column);
-        break;
-    case TMouseButton::right:
-        right_press(s, window, row, column);
-        break;
-    case TMouseButton::middle:
-        break;
+    if (takes_help(s, row, column))
+        column = take_help(s, row);
+    if (is_row_digit(s, row, column))
+        claim_digit(s, row, column, out);
+    else
+        count_wrong_claim(s, out);
+    open_message_if_complete(s, out);
+}
+
+void strike_out(TGameState& s, int row, int column, TOutcome& out)
+{
+    if (!is_grid_row(row) || !is_digit_column(column))
+        return;
+    if (is_row_digit(s, row, column)) {
+        give_away_digit(s, row, column, out);
+        return;
     }
+    cell(s, row, column) = false;
+    out.answer_panel = true;
+}
+
+void close_message(TGameState& s, TOutcome& out)
+{
+    if (!s.open_message)
+        return;
+    s.open_message.reset();
+    run_clock(s, false, out);
+    if (s.error_count > 0)
+        s.carry_score = 0;
 }
 
 std::string closing_message(int32_t error_count, int32_t score)

@@ -2,12 +2,12 @@
 
 namespace raz {
 
-void choose_picture_set(TGameState& s, TGameWindow& window, int item_index)
+void choose_picture_set(TGameState& s, int item_index, TOutcome& out)
 {
     if (item_index >= 0 && item_index < static_cast<int>(kSymbolSetBases.size()))
-        s.symbol_set_base = kSymbolSetBases[static_cast<std::size_t>(item_index)];
-    window.redraw_task_panel();
-    window.redraw_answer_panel();
+        s.symbol_set_base = at(kSymbolSetBases, item_index);
+    out.task_panel = true;
+    out.answer_panel = true;
 }
 
 }  // namespace raz

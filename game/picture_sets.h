@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ports.h"
+#include "outcome.h"
 #include "state.h"
 
 #include <array>
@@ -12,8 +12,8 @@ namespace raz {
 // "Essen und Trinken", "Symbole", "Symbole 2", "Comic-Figuren".
 inline constexpr std::array<int32_t, 4> kSymbolSetBases{14050, 14060, 14030, 14070};
 
-// Switches to the picture set of the selected item (any other index keeps the set) and
-// redraws both panels; the puzzle and all progress stay.
-void choose_picture_set(TGameState& s, TGameWindow& window, int item_index);
+// Switches to the picture set of the selected item (any other index keeps the set); both
+// panels are drawn anew, the puzzle and all progress stay.
+void choose_picture_set(TGameState& s, int item_index, TOutcome& out);
 
 }  // namespace raz

@@ -1,33 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace raz {
-
-enum class TMouseButton { left, right, middle };
-enum class TOperandGroup { first, second };
-
-// What the game needs of its window: the labels, the two panels, the clock timer,
-// the modal closing message and the two operand radio groups.
-class TGameWindow {
-public:
-    virtual ~TGameWindow() = default;
-
-    virtual void write_error_label(int32_t error_count) = 0;
-    virtual void write_score_label(int32_t score) = 0;
-    virtual void write_clock_label(int64_t elapsed_ms) = 0;
-    virtual void redraw_task_panel() = 0;
-    // Also writes the score label.
-    virtual void redraw_answer_panel() = 0;
-    // Enabling a running clock leaves its ticks in their rhythm.
-    virtual void set_clock_enabled(bool enabled) = 0;
-    // Modal: returns once the player has closed the message. Lines end in CR LF.
-    virtual void show_message(const std::string& text) = 0;
-    // Selected item index of r_1operator or r_2operator: 0 for "1", 1 for "2", -1 for none.
-    virtual int operand_item(TOperandGroup group) const = 0;
-    virtual void set_operand_item(TOperandGroup group, int index) = 0;
-};
 
 // Uniform pseudo-random numbers.
 class TRandomSource {
@@ -47,7 +22,6 @@ public:
 };
 
 struct TGamePorts {
-    TGameWindow& window;
     TRandomSource& random;
     TTimeSource& time;
 };

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace raz {
 
@@ -39,6 +41,8 @@ struct TGameState {
     int32_t operand_digits_2 = 1;
     int32_t symbol_set_base = kFirstSymbolSet;
     int32_t next_example = 0;
+    bool clock_running = false;
+    std::optional<std::string> open_message;  // the closing message while the player reads it
 };
 
 inline bool is_grid_row(int row)
@@ -51,15 +55,28 @@ inline bool is_digit_column(int column)
     return column >= 0 && column <= 9;
 }
 
+// Element i of an array that the game indexes with its int digits, rows and columns.
+template <typename T, std::size_t N>
+constexpr T& at(std::array<T, N>& items, int i)
+{
+    return items[static_cast<std::size_t>(i)];
+}
+
+template <typename T, std::size_t N>
+constexpr const T& at(const std::array<T, N>& items, int i)
+{
+    return items[static_cast<std::size_t>(i)];
+}
+
 // Cell (row, column) of the answer grid; row 1..10, column 0..10.
 inline bool& cell(TGameState& s, int row, int column)
 {
-    return s.candidates[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
+    return at(at(s.candidates, row - 1), column);
 }
 
 inline bool cell(const TGameState& s, int row, int column)
 {
-    return s.candidates[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
+    return at(at(s.candidates, row - 1), column);
 }
 
 // The digit whose symbol heads row 1..10.

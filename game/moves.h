@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace raz {
+
+// What a player can do, as values that every front end hands to the game session.
+
+// A claim of the digit in column 0..9 for answer row 1..10: a left press on the grid.
+// Row and column may lie outside the grid (a press beside it), which the rules count as an
+// error; column 10 is the row's help.
+struct TClaim {
+    int row = 0;
+    int column = 0;
+    bool operator==(const TClaim&) const = default;
+};
+
+// A digit struck out of a row: a right press. Outside the digit columns it does nothing.
+struct TStrikeOut {
+    int row = 0;
+    int column = 0;
+    bool operator==(const TStrikeOut&) const = default;
+};
+
+// The row's digit given away for points, once per puzzle: a left press on its help cell.
+struct THelp {
+    int row = 0;
+    bool operator==(const THelp&) const = default;
+};
+
+// "Neue Aufgabe": a new puzzle with the operand settings the player has chosen; the items
+// are those of the radio groups "Ziffern 1.Operator" and "Ziffern 2.Operator" (0 for one
+// digit, 1 for two, -1 for none selected).
+struct TNewTask {
+    int operand_item_1 = 0;
+    int operand_item_2 = 0;
+    bool operator==(const TNewTask&) const = default;
+};
+
+// "Beispiele": the next stored example, read from the items of the example list.
+struct TNextExample {
+    std::vector<std::string> list_items;
+    bool operator==(const TNextExample&) const = default;
+};
+
+// "Zeichensatz": the picture set of item 0..3; any other item keeps the set.
+struct TChoosePictureSet {
+    int item = 0;
+    bool operator==(const TChoosePictureSet&) const = default;
+};
+
+// The player closed the closing message of a finished puzzle.
+struct TCloseMessage {
+    bool operator==(const TCloseMessage&) const = default;
+};
+
+// One tick of the running clock, about every 900 ms.
+struct TClockTick {
+    bool operator==(const TClockTick&) const = default;
+};
+
+using TMove = std::variant<TClaim, TStrikeOut, THelp, TNewTask, TNextExample, TChoosePictureSet, TCloseMessage,
+                           TClockTick>;
+
+enum class TMouseButton { left, right, middle };
+
+// The move of a mouse press on cell (row, column) of the answer grid: the left button claims
+// (on the help column it takes the help), the right one strikes out, the middle one does
+// nothing.
+std::optional<TMove> move_for_press(TMouseButton button, int row, int column);
+
+}  // namespace raz
