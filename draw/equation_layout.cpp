@@ -24,4 +24,30 @@ TShownDigits shown_digits(const TEquation& e, int operand_digits_1, int operand_
     return shown;
 }
 
+std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operand_digits_1, int operand_digits_2,
+                                        int32_t max_result)
+{
+    const int d1 = operand_digits_1;
+    const int s = operand_digits_1 + operand_digits_2;
+    const int text_y = 42 * line - 20;
+    const int y = 42 * line - 16;
+
+    std::vector<TTaskGlyph> glyphs;
+    glyphs.push_back({TTaskGlyph::TKind::sign, {40 * d1 + 50, text_y}, 0, e.minus ? '-' : '+'});
+    glyphs.push_back({TTaskGlyph::TKind::sign, {40 * s + 110, text_y}, 0, '='});
+    // Numbers are right-aligned: the units at their place, each further digit 40 px left.
+    const auto place = [&glyphs, y](const std::vector<int>& digits, int units_x) {
+        int x = units_x - 40 * (static_cast<int>(digits.size()) - 1);
+        for (const int digit : digits) {
+            glyphs.push_back({TTaskGlyph::TKind::digit, {x, y}, digit, 0});
+            x += 40;
+        }
+    };
+    const TShownDigits shown = shown_digits(e, operand_digits_1, operand_digits_2, max_result);
+    place(shown.a, 40 * d1);
+    place(shown.b, 40 * s + 60);
+    place(shown.c, max_result < 10 ? 240 : max_result < 100 ? 40 * s + 200 : 40 * s + 240);
+    return glyphs;
+}
+
 }  // namespace raz

@@ -7,6 +7,13 @@
 
 namespace raz {
 
+// A pixel of a panel, from its top-left corner.
+struct TPanelPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const TPanelPoint&) const = default;
+};
+
 // The digits that an equation shows of a, b and c, each number most significant first: an
 // operand's tens only where its setting has two digits, the result's places by the layout
 // that the largest result picks (none from 1000 on).
@@ -14,5 +21,23 @@ struct TShownDigits {
     std::vector<int> a, b, c;
 };
 TShownDigits shown_digits(const TEquation& e, int operand_digits_1, int operand_digits_2, int32_t max_result);
+
+// Task panel: what one equation shows and where. Digits stand at their symbol position;
+// a solved digit's 40 × 40 picture is drawn 4 px up and left of it. Signs are text whose
+// top-left corner is the given point.
+struct TTaskGlyph {
+    enum class TKind { digit, sign };
+    TKind kind;
+    TPanelPoint at;
+    int digit = 0;   // for digits
+    char sign = 0;   // '+', '-' or '='
+
+    bool operator==(const TTaskGlyph&) const = default;
+};
+
+// The glyphs of equation line 1..10 under the operand digit counts and the largest result,
+// which picks the layout of the result column for the whole puzzle.
+std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operand_digits_1, int operand_digits_2,
+                                        int32_t max_result);
 
 }  // namespace raz

@@ -14,24 +14,6 @@ namespace raz {
 inline constexpr QSize kTaskPanelSize{478, 473};
 inline constexpr QSize kAnswerPanelSize{550, 473};
 
-// Task panel: what one equation shows and where. Digits stand at their symbol position;
-// a solved digit's 40 × 40 picture is drawn 4 px up and left of it. Signs are text whose
-// top-left corner is the given point.
-struct TTaskGlyph {
-    enum class TKind { digit, sign };
-    TKind kind;
-    QPoint at;
-    int digit = 0;   // for digits
-    char sign = 0;   // '+', '-' or '='
-
-    bool operator==(const TTaskGlyph&) const = default;
-};
-
-// The glyphs of equation line 1..10 under the operand digit counts and the largest result,
-// which picks the layout of the result column for the whole puzzle.
-std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operand_digits_1, int operand_digits_2,
-                                        int32_t max_result);
-
 // Answer panel: top-left corners of the row's symbol and of its buttons (column 10 is help).
 QPoint answer_symbol_pos(int row);
 QPoint answer_button_pos(int row, int column);

@@ -47,9 +47,9 @@ QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal
         for (const TTaskGlyph& g :
              equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
             if (g.kind == TTaskGlyph::TKind::digit) {
-                draw_digit(canvas, s, pictures, g.at, g.digit);
+                draw_digit(canvas, s, pictures, QPoint(g.at.x, g.at.y), g.digit);
             } else {
-                draw_equation_sign(canvas, g.at, g.sign);
+                draw_equation_sign(canvas, QPointF(g.at.x, g.at.y), g.sign);
             }
         }
     }

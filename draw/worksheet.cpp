@@ -52,7 +52,7 @@ void draw_equations(QPainter& painter, const TGameState& s)
     for (int line = 1; line <= kEquationCount; ++line) {
         const TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
         for (const TTaskGlyph& g : equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
-            const QPointF at(g.at.x(), g.at.y() + kEquationsTop);
+            const QPointF at(g.at.x, g.at.y + kEquationsTop);
             if (g.kind == TTaskGlyph::TKind::sign) {
                 draw_equation_sign(painter, at, g.sign);
             } else if (g.digit >= 0 && g.digit <= 9) {

@@ -85,7 +85,7 @@ TEST(TaskPanelDescription, SaysTheDigitsThatThePanelDraws)
                     std::vector<std::pair<int, int>> drawn;
                     for (const TTaskGlyph& g : equation_glyphs(e, 1, d1, d2, max_result)) {
                         if (g.kind == TTaskGlyph::TKind::digit)
-                            drawn.emplace_back(g.at.x(), g.digit);
+                            drawn.emplace_back(g.at.x, g.digit);
                     }
                     std::sort(drawn.begin(), drawn.end());
                     std::vector<int> drawn_digits;

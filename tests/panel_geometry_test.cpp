@@ -25,7 +25,7 @@ std::vector<std::pair<int, int>> digits_by_x(const std::vector<TTaskGlyph>& glyp
     std::vector<std::pair<int, int>> digits;
     for (const TTaskGlyph& g : glyphs) {
         if (g.kind == K::digit)
-            digits.emplace_back(g.at.x(), g.digit);
+            digits.emplace_back(g.at.x, g.digit);
     }
     std::sort(digits.begin(), digits.end());
     return digits;
@@ -114,10 +114,10 @@ TEST(TaskGlyphs, LinesAreFortyTwoPixelsApart)
 {
     const auto first = equation_glyphs({1, 2, 3, false}, 1, 1, 1, 9);
     const auto tenth = equation_glyphs({1, 2, 3, false}, 10, 1, 1, 9);
-    EXPECT_EQ(first[0].at.y(), 22);
-    EXPECT_EQ(first[2].at.y(), 26);
-    EXPECT_EQ(tenth[0].at.y(), 400);
-    EXPECT_EQ(tenth[2].at.y(), 404);
+    EXPECT_EQ(first[0].at.y, 22);
+    EXPECT_EQ(first[2].at.y, 26);
+    EXPECT_EQ(tenth[0].at.y, 400);
+    EXPECT_EQ(tenth[2].at.y, 404);
 }
 
 TEST(AnswerGeometry, SymbolsButtonsAndHelp)

@@ -152,7 +152,7 @@ bool check_page(const QImage& image, const raz::TWorksheetPage& page, int number
             const raz::TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
             for (const raz::TTaskGlyph& g :
                  raz::equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
-                const QPointF at(g.at.x(), g.at.y() + raz::kEquationsTop);
+                const QPointF at(g.at.x, g.at.y + raz::kEquationsTop);
                 const QString where = on_page + QStringLiteral(", equation %1").arg(line);
                 if (g.kind == raz::TTaskGlyph::TKind::sign)
                     ok = check.ink_at(QRectF(at + QPointF(2, 8), QSizeF(24, 24)), where) && ok;

@@ -42,7 +42,7 @@ TEST(WorksheetLayout, TheWidestEquationsFitBetweenTheNameLineAndTheTable)
     const TEquation widest{99, 99, 198, false};
     for (int line : {1, 10}) {
         for (const TTaskGlyph& g : equation_glyphs(widest, line, 2, 2, 198)) {
-            const QRectF place(g.at.x(), g.at.y() + kEquationsTop, 40, 40);  // a solved digit's size
+            const QRectF place(g.at.x, g.at.y + kEquationsTop, 40, 40);  // a solved digit's size
             EXPECT_GE(place.top(), kNameLineRect.bottom()) << line;
             EXPECT_LE(place.bottom(), kTableCaptionRect.top()) << line;
             EXPECT_LE(place.right(), kSheetWidth) << line;
