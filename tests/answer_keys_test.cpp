@@ -2,19 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using K = TAnswerKey::TKind;
 
 TAnswerKey move(int row, int column)
 {
-    return {K::move, {row, column}, Qt::NoButton};
+    return {K::move, {row, column}, {}};
 }
 
-TAnswerKey press(Qt::MouseButton button, int row, int column)
+TAnswerKey play(raz::TMove move)
 {
-    return {K::press, {row, column}, button};
+    return {K::play, {0, 0}, std::move(move)};
 }
+
+const auto claim = [](int row, int column) { return play(raz::TClaim{row, column}); };
+const auto strike_out = [](int row, int column) { return play(raz::TStrikeOut{row, column}); };
+const auto help = [](int row) { return play(raz::THelp{row}); };
 
 TEST(AnswerKeys, WhatEachKeyDoesAtACursor)
 {
@@ -35,16 +41,16 @@ TEST(AnswerKeys, WhatEachKeyDoesAtACursor)
         {Qt::Key_Home, Qt::NoModifier, {4, 7}, move(4, 0)},
         {Qt::Key_End, Qt::NoModifier, {4, 7}, move(4, 10)},
         {Qt::Key_Down, Qt::KeypadModifier, {5, 5}, move(6, 5)},
-        {Qt::Key_Space, Qt::NoModifier, {4, 7}, press(Qt::LeftButton, 4, 7)},
-        {Qt::Key_Space, Qt::NoModifier, {4, 10}, press(Qt::LeftButton, 4, 10)},
-        {Qt::Key_Delete, Qt::NoModifier, {4, 7}, press(Qt::RightButton, 4, 7)},
-        {Qt::Key_Backspace, Qt::NoModifier, {4, 7}, press(Qt::RightButton, 4, 7)},
-        {Qt::Key_X, Qt::NoModifier, {4, 10}, press(Qt::RightButton, 4, 10)},
-        {Qt::Key_0, Qt::NoModifier, {4, 7}, press(Qt::LeftButton, 4, 0)},
-        {Qt::Key_9, Qt::KeypadModifier, {8, 2}, press(Qt::LeftButton, 8, 9)},
-        {Qt::Key_1, Qt::ShiftModifier, {8, 2}, press(Qt::LeftButton, 8, 1)},  // as typed on a French keyboard
-        {Qt::Key_Question, Qt::ShiftModifier, {3, 2}, press(Qt::LeftButton, 3, 10)},
-        {Qt::Key_Question, Qt::NoModifier, {3, 10}, press(Qt::LeftButton, 3, 10)},
+        {Qt::Key_Space, Qt::NoModifier, {4, 7}, claim(4, 7)},
+        {Qt::Key_Space, Qt::NoModifier, {4, 10}, help(4)},
+        {Qt::Key_Delete, Qt::NoModifier, {4, 7}, strike_out(4, 7)},
+        {Qt::Key_Backspace, Qt::NoModifier, {4, 7}, strike_out(4, 7)},
+        {Qt::Key_X, Qt::NoModifier, {4, 10}, strike_out(4, 10)},
+        {Qt::Key_0, Qt::NoModifier, {4, 7}, claim(4, 0)},
+        {Qt::Key_9, Qt::KeypadModifier, {8, 2}, claim(8, 9)},
+        {Qt::Key_1, Qt::ShiftModifier, {8, 2}, claim(8, 1)},  // as typed on a French keyboard
+        {Qt::Key_Question, Qt::ShiftModifier, {3, 2}, help(3)},
+        {Qt::Key_Question, Qt::NoModifier, {3, 10}, help(3)},
         // Nothing:
         {Qt::Key_Up, Qt::ShiftModifier, {5, 5}, {}},
         {Qt::Key_End, Qt::ControlModifier, {5, 5}, {}},
