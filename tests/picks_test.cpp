@@ -1,5 +1,4 @@
 #include "new_task.h"
-#include "picks.h"
 #include "seeded_random.h"
 
 #include "game_fakes.h"
