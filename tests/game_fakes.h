@@ -3,13 +3,11 @@
 // Stand-ins for randomness and time, for tests of the game rules.
 
 #include "ports.h"
-#include "state.h"
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <stdexcept>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace raz::testing {
