@@ -176,15 +176,19 @@ inline bool brute_force_unique(const TEquations& equations)
     return own_reading_holds(equations) && TBruteForceReadings(equations).count(2) == 1;
 }
 
-// The four basic rules, read plainly from their statement.
-inline bool keeps_four_rules_plainly(const TEquations& equations)
+// The first of the four basic rules that the equations break, in words, or "" when they keep
+// all four, read plainly from their statement: no negative result, no number 0, all ten
+// digits used, no equation repeated in a, b and c.
+inline std::string broken_basic_rule(const TEquations& equations)
 {
-    const bool results_not_negative =
-        std::all_of(equations.begin(), equations.end(), [](const TEquation& e) { return e.c >= 0; });
-    const bool no_zero = std::all_of(equations.begin(), equations.end(),
-                                     [](const TEquation& e) { return e.a != 0 && e.b != 0 && e.c != 0; });
-    if (!results_not_negative || !no_zero)
-        return false;
+    // The cheap rules first: most attempts with a one-digit first operand and a two-digit
+    // second break them.
+    for (const TEquation& e : equations) {
+        if (e.c < 0)
+            return "a negative result";
+        if (e.a == 0 || e.b == 0 || e.c == 0)
+            return "a number 0";
+    }
     std::set<int> digits;
     std::set<std::tuple<int32_t, int32_t, int32_t>> distinct;
     for (const TEquation& e : equations) {
@@ -192,23 +196,20 @@ inline bool keeps_four_rules_plainly(const TEquations& equations)
             for (int d : decimal_digits(x))
                 digits.insert(d);
         }
-        distinct.insert({e.a, e.b, e.c});
+        if (!distinct.insert({e.a, e.b, e.c}).second)
+            return "an equation repeated";
     }
-    return digits.size() == 10 && distinct.size() == equations.size();
+    return digits.size() == 10 ? "" : "a digit missing";
 }
 
-// The first rule an accepted puzzle breaks, in words, or "" when it keeps every one:
-// operands within their bounds and not 0, results at least 1 and equal to a + b or a − b,
-// subtractions with a > b, all ten digits, no equation repeated in a, b and c, and for the
-// operand setting the consequences that follow from these.
+// The first rule an accepted puzzle breaks, in words, or "" when it keeps every one: operands
+// within their bounds, results at least 1 and equal to a + b or a − b, subtractions with
+// a > b, and the four basic rules. (With one-digit operands on both sides the 0 can then
+// only come from an addition to 10, and no result exceeds the sum of the largest operands.)
 inline std::string broken_rule(const TEquations& equations, int32_t digits_1, int32_t digits_2)
 {
     const int32_t bound_1 = digits_1 == 1 ? 10 : 100;
     const int32_t bound_2 = digits_2 == 1 ? 10 : 100;
-    std::set<int> digits;
-    std::set<std::tuple<int32_t, int32_t, int32_t>> distinct;
-    int32_t largest = 0;
-    bool addition_to_ten = false;
     for (const TEquation& e : equations) {
         if (e.a < 1 || e.a >= bound_1)
             return "a out of bounds";
@@ -220,24 +221,8 @@ inline std::string broken_rule(const TEquations& equations, int32_t digits_1, in
             return "result does not follow from a and b";
         if (e.minus && e.a <= e.b)
             return "subtraction with a <= b";
-        if (e.minus && digits_1 == 1 && e.b >= 10)
-            return "subtraction with a two-digit b after a one-digit a";
-        for (int32_t x : {e.a, e.b, e.c}) {
-            for (int d : decimal_digits(x))
-                digits.insert(d);
-        }
-        if (!distinct.insert({e.a, e.b, e.c}).second)
-            return "equation repeated";
-        largest = std::max(largest, e.c);
-        addition_to_ten = addition_to_ten || (!e.minus && e.c == 10);
     }
-    if (digits.size() != 10)
-        return "a digit missing";
-    if (digits_1 == 1 && digits_2 == 1 && !addition_to_ten)
-        return "one-digit operands without an addition to 10";
-    if (largest > (bound_1 - 1) + (bound_2 - 1))
-        return "result too large";
-    return "";
+    return broken_basic_rule(equations);
 }
 
 // The generator as plain rejection sampling: every attempt draws all ten equations and is
@@ -252,7 +237,7 @@ inline TEquations generate_by_whole_attempts(
     for (;;) {
         ++counts.attempts;
         const TEquations attempt = draw_attempt(random, bound_1, bound_2);
-        if (!keeps_four_rules_plainly(attempt))
+        if (!broken_basic_rule(attempt).empty())
             continue;
         ++counts.kept_basic_rules;
         const bool unique = brute_force_unique(attempt);

@@ -182,14 +182,13 @@ TEST_F(Window, OperandSettingsTakeEffectAtTheNextTask)
 TEST_F(Window, PressesMapToTheCellUnderThePointer)
 {
     // Each press, with each button, must do to a fresh board what the pick rules do with the
-    // cell that the band edges give.
+    // cell that the band edges give. The band edges themselves are press_to_cell's table
+    // (panel_geometry_test.cpp); here a few presses show that the panel hands it the
+    // pointer's own position: corners of bands, and a press left of the grid.
     const struct {
         int x, y, row, column;
     } presses[] = {
-        {0, 100, 2, -2},   {40, 100, 2, -1},  {41, 100, 2, 0},    {79, 100, 2, 0},   {80, 100, 2, 0},
-        {119, 100, 2, 0},  {120, 100, 2, 1},  {479, 100, 2, 9},   {480, 100, 2, 10}, {519, 100, 2, 10},
-        {520, 100, 2, 11}, {549, 100, 2, 11}, {200, 0, 0, 3},     {200, 21, 0, 3},   {200, 22, 1, 3},
-        {200, 63, 1, 3},   {200, 64, 2, 3},   {200, 441, 10, 3},  {200, 442, 11, 3}, {200, 472, 11, 3},
+        {41, 22, 1, 0}, {119, 63, 1, 0}, {120, 64, 2, 1}, {519, 441, 10, 10}, {0, 100, 2, -2},
     };
     const std::pair<Qt::MouseButton, TMouseButton> buttons[] = {{Qt::LeftButton, TMouseButton::left},
                                                                 {Qt::RightButton, TMouseButton::right},
