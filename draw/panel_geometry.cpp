@@ -50,6 +50,12 @@ std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operan
     return glyphs;
 }
 
+std::vector<TTaskGlyph> equation_glyphs(const TGameState& s, int line)
+{
+    return equation_glyphs(s.equations[static_cast<std::size_t>(line - 1)], line, s.operand_digits_1,
+                           s.operand_digits_2, s.max_result);
+}
+
 QPoint answer_symbol_pos(int row)
 {
     return {20, 42 * row - 16};

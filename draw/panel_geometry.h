@@ -39,6 +39,9 @@ TShownDigits shown_digits(const TEquation& e, int operand_digits_1, int operand_
 std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operand_digits_1, int operand_digits_2,
                                         int32_t max_result);
 
+// The glyphs of equation line 1..10 of a puzzle, under its own settings.
+std::vector<TTaskGlyph> equation_glyphs(const TGameState& s, int line);
+
 // Answer panel: top-left corners of the row's symbol and of its buttons (column 10 is help).
 QPoint answer_symbol_pos(int row);
 QPoint answer_button_pos(int row, int column);

@@ -27,14 +27,18 @@ void draw_digit(QPainter& canvas, const TGameState& s, TPictureRenderer& picture
     // Only numbers that break the puzzle's rules (from an edited example list) get here.
     if (digit < 0 || digit > 9)
         throw TPictureError("Keine Ziffer: " + std::to_string(digit));
-    const auto d = static_cast<std::size_t>(digit);
-    if (s.digit_solved[d])
+    if (s.digit_solved[static_cast<std::size_t>(digit)])
         draw_picture(canvas, at.x() - 4, at.y() - 4, kDigitPictureBase + digit, pictures);
     else
-        draw_picture(canvas, at.x(), at.y(), s.symbol_set_base + s.symbol_of_digit[d], pictures);
+        draw_picture(canvas, at.x(), at.y(), symbol_picture(s, digit), pictures);
 }
 
 }  // namespace
+
+int32_t symbol_picture(const TGameState& s, int digit)
+{
+    return s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(digit)];
+}
 
 QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)
 {
@@ -43,9 +47,7 @@ QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal
     canvas.setFont(verdana(32, true));
     canvas.setPen(Qt::black);
     for (int line = 1; line <= kEquationCount; ++line) {
-        const TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
-        for (const TTaskGlyph& g :
-             equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
+        for (const TTaskGlyph& g : equation_glyphs(s, line)) {
             if (g.kind == TTaskGlyph::TKind::digit) {
                 draw_digit(canvas, s, pictures, g.at, g.digit);
             } else {

@@ -17,6 +17,9 @@ namespace raz {
 // Throws TPictureError.
 QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr);
 
+// The picture of digit 0..9's symbol in the chosen set.
+int32_t symbol_picture(const TGameState& s, int digit);
+
 // A sign of an equation ('+', '-' or '=') with its top-left corner at a point, in the
 // painter's font and pen: the task panel and the worksheet write them alike.
 void draw_equation_sign(QPainter& painter, const QPointF& at, char sign);

@@ -50,13 +50,12 @@ void draw_equations(QPainter& painter, const TGameState& s)
 {
     painter.setFont(paper_font(32, true));
     for (int line = 1; line <= kEquationCount; ++line) {
-        const TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
-        for (const TTaskGlyph& g : equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
+        for (const TTaskGlyph& g : equation_glyphs(s, line)) {
             const QPointF at(g.at.x(), g.at.y() + kEquationsTop);
             if (g.kind == TTaskGlyph::TKind::sign) {
                 draw_equation_sign(painter, at, g.sign);
             } else if (g.digit >= 0 && g.digit <= 9) {
-                draw_picture_record(painter, at, s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(g.digit)]);
+                draw_picture_record(painter, at, symbol_picture(s, g.digit));
             } else {
                 throw TPictureError("Keine Ziffer: " + std::to_string(g.digit));
             }
@@ -121,8 +120,9 @@ void paint_worksheet_page(QPainter& painter, const QRectF& paint_rect, const TWo
         painter.setFont(paper_font(16));
         painter.drawText(kSolvedCaptionRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Die Aufgaben:"));
         painter.setFont(paper_font(20));
-        for (int line = 1; line <= kEquationCount; ++line) {
-            const TEquation& e = page.puzzle.equations[static_cast<std::size_t>(line - 1)];
+        int line = 0;
+        for (const TEquation& e : page.puzzle.equations) {
+            ++line;
             painter.drawText(solved_equation_rect(line), Qt::AlignLeft | Qt::AlignVCenter,
                              QStringLiteral("%1.   %2 %3 %4 = %5")
                                  .arg(line)
@@ -142,12 +142,14 @@ bool paint_worksheet(QPagedPaintDevice& device, const std::vector<TWorksheetPage
         return false;
     const QRectF paint_rect(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
     const int total = static_cast<int>(pages.size());
-    for (int i = 0; i < total; ++i) {
-        if (i > 0)
+    int painted = 0;
+    for (const TWorksheetPage& page : pages) {
+        if (painted > 0)
             device.newPage();
-        paint_worksheet_page(painter, paint_rect, pages[static_cast<std::size_t>(i)]);
+        paint_worksheet_page(painter, paint_rect, page);
+        ++painted;
         if (progress)
-            progress(i + 1, total);
+            progress(painted, total);
     }
     return painter.end();
 }

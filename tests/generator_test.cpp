@@ -21,7 +21,7 @@ TEST(MarkDigitsUsed, MarksEveryPlaceOfTheNumber)
 {
     const struct {
         int32_t x;
-        std::set<int> digits;
+        std::set<std::size_t> digits;
     } cases[] = {
         {7, {7}}, {0, {0}}, {10, {1, 0}}, {105, {1, 0, 5}}, {198, {1, 9, 8}}, {1234, {1, 2, 3, 4}},
         {-10, {0}},  // the marker of a subtraction whose operands do not fit
@@ -29,8 +29,8 @@ TEST(MarkDigitsUsed, MarksEveryPlaceOfTheNumber)
     for (const auto& c : cases) {
         TUsedFlags used{};
         mark_digits_used(c.x, used);
-        for (int d = 0; d < 10; ++d)
-            EXPECT_EQ(used[static_cast<std::size_t>(d)], c.digits.count(d) == 1) << "x = " << c.x << ", digit " << d;
+        for (std::size_t d = 0; d < used.size(); ++d)
+            EXPECT_EQ(used[d], c.digits.count(d) == 1) << "x = " << c.x << ", digit " << d;
     }
 }
 

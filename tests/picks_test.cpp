@@ -4,6 +4,7 @@
 #include "seeded_random.h"
 
 #include "game_fakes.h"
+#include "state_lookups.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,7 @@ struct TPickBoard {
         window.clock_enabled = true;
     }
 
-    static int row_of(const TGameState& state, int digit) { return state.symbol_of_digit[static_cast<std::size_t>(digit)] + 1; }
-    int row_of(int digit) const { return row_of(s, digit); }
+    int row_of(int digit) const { return testing::row_of_digit(s, digit); }
 
     void press(TMouseButton button, int row, int column) { apply_pick(s, window, button, row, column); }
     void pick(int digit) { press(L, row_of(digit), digit); }
@@ -103,7 +103,7 @@ TEST_F(Picks, OnePressOnAFreshBoard)
         }
         EXPECT_EQ(fresh.window.redraws, c.redraws);
         for (int d = 0; d < 10; ++d)
-            EXPECT_EQ(fresh.s.digit_solved[static_cast<std::size_t>(d)], d == c.solved) << "digit " << d;
+            EXPECT_EQ(testing::is_solved(fresh.s, d), d == c.solved) << "digit " << d;
         EXPECT_TRUE(fresh.window.messages.empty());
     }
 }

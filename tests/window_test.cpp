@@ -219,7 +219,7 @@ TEST_F(Window, LeftPressesOutsideTheGridAreWrongPicksAndHelpIsColumnTen)
     EXPECT_EQ(label("l_punkte"), "Punkte -30");
 
     press(Qt::LeftButton, {480, 22});  // the help button of row 1
-    EXPECT_TRUE(state().digit_solved[static_cast<std::size_t>(digit_of_row(state(), 1))]);
+    EXPECT_TRUE(is_solved(state(), digit_of_row(state(), 1)));
     EXPECT_EQ(state().error_count, 5);
 }
 
@@ -260,7 +260,7 @@ TEST_F(Window, ACorrectPickShowsInBothPanelsAndTheScoreLabel)
 {
     const int digit = digit_of_row(state(), 4);
     press_cell(Qt::LeftButton, 4, digit);
-    EXPECT_TRUE(state().digit_solved[static_cast<std::size_t>(digit)]);
+    EXPECT_TRUE(is_solved(state(), digit));
     EXPECT_EQ(label("l_punkte"), QString("Punkte %1").arg(20 + 2 * (digit + 1)));
     EXPECT_EQ(label("l_fehler"), "Fehler 0");
     TPictureRenderer pictures;
@@ -274,9 +274,7 @@ TEST_F(Window, ACorrectPickShowsInBothPanelsAndTheScoreLabel)
     const QImage& task = child<TPaintBox>("PaintBox1")->frame();
     int shown = 0;
     for (int line = 1; line <= kEquationCount; ++line) {
-        for (const TTaskGlyph& g : equation_glyphs(state().equations[static_cast<std::size_t>(line - 1)], line,
-                                                   state().operand_digits_1, state().operand_digits_2,
-                                                   state().max_result)) {
+        for (const TTaskGlyph& g : equation_glyphs(state(), line)) {
             if (g.kind == TTaskGlyph::TKind::digit && g.digit == digit) {
                 EXPECT_TRUE(same_pixels(region(task, QRect(g.at - QPoint(4, 4), QSize(40, 40))), button));
                 ++shown;
