@@ -13,8 +13,7 @@ inline raz::TGameState busy_board()
     s.operand_digits_2 = 2;
     s.equations = raz::generate_puzzle(random, 2, 2);
     s.max_result = raz::largest_result(s.equations);
-    for (int d = 0; d < 10; ++d)
-        s.symbol_of_digit[static_cast<std::size_t>(d)] = d;
+    s.symbol_of_digit = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (auto& row : s.candidates)
         row.fill(true);
     return s;

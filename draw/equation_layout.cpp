@@ -50,4 +50,14 @@ std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operan
     return glyphs;
 }
 
+std::vector<TTaskGlyph> equation_glyphs(const TGameState& s, int line)
+{
+    return equation_glyphs(at(s.equations, line - 1), line, s.operand_digits_1, s.operand_digits_2, s.max_result);
+}
+
+int32_t symbol_picture(const TGameState& s, int digit)
+{
+    return s.symbol_set_base + at(s.symbol_of_digit, digit);
+}
+
 }  // namespace raz

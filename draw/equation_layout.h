@@ -40,4 +40,10 @@ struct TTaskGlyph {
 std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operand_digits_1, int operand_digits_2,
                                         int32_t max_result);
 
+// The glyphs of equation line 1..10 of a puzzle, under its own settings.
+std::vector<TTaskGlyph> equation_glyphs(const TGameState& s, int line);
+
+// The picture of digit 0..9's symbol in the puzzle's picture set.
+int32_t symbol_picture(const TGameState& s, int digit);
+
 }  // namespace raz

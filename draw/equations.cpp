@@ -26,7 +26,7 @@ void draw_digit(const TGameState& s, const QPointF& place, int digit, TSolvedDig
     if (solved == TSolvedDigits::as_digits && at(s.digit_solved, digit))
         draw_picture_at(painter, place - QPointF(4, 4), kDigitPictureBase + digit);
     else
-        draw_picture_at(painter, place, s.symbol_set_base + at(s.symbol_of_digit, digit));
+        draw_picture_at(painter, place, symbol_picture(s, digit));
 }
 
 }  // namespace
@@ -35,8 +35,7 @@ void draw_equations(QPainter& painter, const TGameState& s, const QPointF& origi
                     const TPictureDrawer& draw_picture_at)
 {
     for (int line = 1; line <= kEquationCount; ++line) {
-        const TEquation& e = at(s.equations, line - 1);
-        for (const TTaskGlyph& g : equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
+        for (const TTaskGlyph& g : equation_glyphs(s, line)) {
             const QPointF place = origin + QPointF(g.at.x, g.at.y);
             if (g.kind == TTaskGlyph::TKind::sign)
                 draw_sign(painter, place, g.sign);

@@ -6,13 +6,18 @@
 namespace raz {
 namespace {
 
+bool solved(const TGameState& s, int digit)
+{
+    return at(s.digit_solved, digit);
+}
+
 // A place of a number: the digit's symbol, or the digit once solved. Values that are no
 // digit (from a hand-edited example list) are said as they are.
 std::string spoken_digit(const TGameState& s, int digit)
 {
-    if (!is_digit_column(digit) || s.digit_solved[static_cast<std::size_t>(digit)])
+    if (!is_digit_column(digit) || solved(s, digit))
         return std::to_string(digit);
-    return std::string(picture_name(s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(digit)]));
+    return std::string(picture_name(symbol_picture(s, digit)));
 }
 
 std::string spoken_number(const TGameState& s, const std::vector<int>& digits)
@@ -31,8 +36,9 @@ std::string spoken_number(const TGameState& s, const std::vector<int>& digits)
 std::string task_panel_description(const TGameState& s)
 {
     std::string text;
-    for (int line = 1; line <= kEquationCount; ++line) {
-        const TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
+    int line = 0;
+    for (const TEquation& e : s.equations) {
+        ++line;
         const TShownDigits shown = shown_digits(e, s.operand_digits_1, s.operand_digits_2, s.max_result);
         if (line > 1)
             text += '\n';
@@ -48,7 +54,7 @@ std::string answer_panel_description(const TGameState& s, int row, int column)
         return {};
     std::string text = "Zeile " + std::to_string(row) + ": " + std::string(picture_name(s.symbol_set_base + row - 1));
     const int digit = digit_of_row(s, row);
-    if (is_digit_column(digit) && s.digit_solved[static_cast<std::size_t>(digit)])
+    if (is_digit_column(digit) && solved(s, digit))
         text += ", gelöst";
 
     std::string digits;

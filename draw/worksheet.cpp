@@ -111,7 +111,7 @@ void paint_worksheet_page(QPainter& painter, const QRectF& paint_rect, const TWo
         painter.drawText(kSolvedCaptionRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Die Aufgaben:"));
         painter.setFont(paper_font(20));
         for (int line = 1; line <= kEquationCount; ++line) {
-            const TEquation& e = page.puzzle.equations[static_cast<std::size_t>(line - 1)];
+            const TEquation& e = at(page.puzzle.equations, line - 1);
             painter.drawText(solved_equation_rect(line), Qt::AlignLeft | Qt::AlignVCenter,
                              QStringLiteral("%1.   %2 %3 %4 = %5")
                                  .arg(line)
@@ -131,12 +131,14 @@ bool paint_worksheet(QPagedPaintDevice& device, const std::vector<TWorksheetPage
         return false;
     const QRectF paint_rect(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
     const int total = static_cast<int>(pages.size());
-    for (int i = 0; i < total; ++i) {
-        if (i > 0)
+    int painted = 0;
+    for (const TWorksheetPage& page : pages) {
+        if (painted > 0)
             device.newPage();
-        paint_worksheet_page(painter, paint_rect, pages[static_cast<std::size_t>(i)]);
+        paint_worksheet_page(painter, paint_rect, page);
+        ++painted;
         if (progress)
-            progress(i + 1, total);
+            progress(painted, total);
     }
     return painter.end();
 }

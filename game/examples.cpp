@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iterator>
 
 namespace raz {
 namespace {
@@ -17,15 +18,17 @@ bool equal_ignoring_case(const std::string& x, const std::string& y)
     });
 }
 
+using TItem = std::vector<std::string>::const_iterator;
+
 // The integer of the item at the reader position; the position moves on by one.
-int32_t next_example_value(const std::vector<std::string>& items, std::size_t& position)
+int32_t next_example_value(TItem& position, TItem end)
 {
-    if (position >= items.size())
+    if (position == end)
         throw TExampleListError("Die Beispielliste ist zu kurz");
-    const std::string& text = items[position];
+    const std::string& text = *position;
     int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || last != text.data() + text.size())
         throw TExampleListError("'" + text + "' ist kein gültiger Integerwert");
     ++position;
     return value;
@@ -46,17 +49,18 @@ TStoredExample read_example(const std::vector<std::string>& items, int32_t numbe
                                     [&marker](const std::string& item) { return equal_ignoring_case(item, marker); });
     if (found == items.end())
         throw TExampleListError("Beispiel " + marker + " fehlt in der Beispielliste");
-    std::size_t position = static_cast<std::size_t>(found - items.begin()) + 1;
+    TItem position = std::next(found);
+    const TItem end = items.end();
 
     TStoredExample example;
-    example.item_1 = next_example_value(items, position);
-    example.item_2 = next_example_value(items, position);
+    example.item_1 = next_example_value(position, end);
+    example.item_2 = next_example_value(position, end);
     for (TEquation& e : example.equations) {
-        e.a = next_example_value(items, position);
-        e.b = next_example_value(items, position);
-        e.c = next_example_value(items, position);
+        e.a = next_example_value(position, end);
+        e.b = next_example_value(position, end);
+        e.c = next_example_value(position, end);
         example.max_result = std::max(example.max_result, e.c);
-        e.minus = next_example_value(items, position) == 1;
+        e.minus = next_example_value(position, end) == 1;
     }
     return example;
 }

@@ -19,7 +19,7 @@ constexpr std::array<uint8_t, 1u << 10> kBitCounts = [] {
     return counts;
 }();
 
-int bit_count(uint32_t digits)
+std::size_t bit_count(uint32_t digits)
 {
     return kBitCounts[digits & kAllDigits];
 }
@@ -132,26 +132,34 @@ public:
     }
 
 private:
-    static constexpr int kMaxPlaces = 3;                      // numbers 0..999
-    static constexpr int kMaxTerms = 3 * kMaxPlaces;          // the places of x, y and z
-    static constexpr int kMaxChecks = kEquationCount * kMaxPlaces;
+    static constexpr std::size_t kMaxPlaces = 3;              // numbers 0..999
+    static constexpr std::size_t kMaxTerms = 3 * kMaxPlaces;  // the places of x, y and z
+    static constexpr std::size_t kMaxChecks = kEquationCount * kMaxPlaces;
     static constexpr int32_t kExact = 10'000;  // larger than any |x + y − z| of numbers below 1000
+
+    // A symbol, 0..9, indexes the arrays kept per symbol; 32 bits keep the checks compact.
+    using TSymbol = unsigned;
+
+    static TSymbol lowest_symbol(uint32_t symbols)
+    {
+        return static_cast<TSymbol>(std::countr_zero(symbols));
+    }
 
     // The sum over the terms, plus last_weight times the value of the symbol placed last,
     // must be a multiple of modulus (kExact: must be 0).
     struct TCheck {
         int32_t modulus = 0;
         uint32_t symbols = 0;  // every symbol with a term, the last one included
-        int last_symbol = 0;
+        TSymbol last_symbol = 0;
         int32_t last_weight = 0;
-        int term_count = 0;
-        std::array<int, kMaxTerms> term_symbol{};
+        unsigned term_count = 0;
+        std::array<TSymbol, kMaxTerms> term_symbol{};
         std::array<int32_t, kMaxTerms> term_weight{};
     };
 
     struct TNumber {
-        std::array<int, kMaxPlaces> places{};  // units first
-        int length = 0;
+        std::array<TSymbol, kMaxPlaces> places{};  // units first
+        std::size_t length = 0;
     };
 
     static bool split(int32_t x, TNumber& n)
@@ -159,7 +167,7 @@ private:
         if (x < 0 || x > 999)
             return false;
         do {
-            n.places[static_cast<std::size_t>(n.length++)] = x % 10;
+            n.places[n.length++] = static_cast<TSymbol>(x % 10);
             x /= 10;
         } while (x > 0);
         return true;
@@ -173,32 +181,31 @@ private:
         if (!split(x_value, x) || !split(y_value, y) || !split(z_value, z))
             return false;
         for (const TNumber* n : {&x, &y, &z}) {
-            for (int p = 0; p < n->length; ++p)
-                occurring_ |= 1u << n->places[static_cast<std::size_t>(p)];
+            for (std::size_t p = 0; p < n->length; ++p)
+                occurring_ |= 1u << n->places[p];
             if (n->length > 1)
-                domain_[static_cast<std::size_t>(n->places[static_cast<std::size_t>(n->length - 1)])] &= ~1u;
+                domain_[n->places[n->length - 1]] &= ~1u;
         }
         // x + y stays below twice the power of ten above the longer operand: a sum with
         // one place more starts with 1, and one with two places more cannot hold.
-        const int longer = std::max(x.length, y.length);
+        const std::size_t longer = std::max(x.length, y.length);
         if (z.length > longer + 1)
             return false;
         if (z.length == longer + 1)
-            domain_[static_cast<std::size_t>(z.places[static_cast<std::size_t>(z.length - 1)])] &= 1u << 1;
+            domain_[z.places[z.length - 1]] &= 1u << 1;
 
-        const int columns = std::max(longer, z.length);
+        const std::size_t columns = std::max(longer, z.length);
         std::array<int32_t, 10> weight{};
         int32_t place_value = 1;
-        for (int k = 1; k <= columns; ++k) {
-            const auto place = static_cast<std::size_t>(k - 1);
-            if (k <= x.length)
-                weight[static_cast<std::size_t>(x.places[place])] += place_value;
-            if (k <= y.length)
-                weight[static_cast<std::size_t>(y.places[place])] += place_value;
-            if (k <= z.length)
-                weight[static_cast<std::size_t>(z.places[place])] -= place_value;
+        for (std::size_t place = 0; place < columns; ++place) {
+            if (place < x.length)
+                weight[x.places[place]] += place_value;
+            if (place < y.length)
+                weight[y.places[place]] += place_value;
+            if (place < z.length)
+                weight[z.places[place]] -= place_value;
             place_value *= 10;
-            add_check(weight, k == columns ? kExact : place_value);
+            add_check(weight, place + 1 == columns ? kExact : place_value);
         }
         return true;
     }
@@ -207,18 +214,18 @@ private:
     {
         TCheck check;
         check.modulus = modulus;
-        for (int s = 0; s < 10; ++s) {
-            const int32_t w = weight[static_cast<std::size_t>(s)] % modulus;
+        for (TSymbol s = 0; s < weight.size(); ++s) {
+            const int32_t w = weight[s] % modulus;
             if (w == 0)
                 continue;  // this symbol cannot change the outcome
             check.symbols |= 1u << s;
-            check.term_symbol[static_cast<std::size_t>(check.term_count)] = s;
-            check.term_weight[static_cast<std::size_t>(check.term_count)] = w;
+            check.term_symbol[check.term_count] = s;
+            check.term_weight[check.term_count] = w;
             ++check.term_count;
         }
         // A check without terms always holds.
         if (check.term_count > 0)
-            checks_[static_cast<std::size_t>(check_count_++)] = check;
+            checks_[check_count_++] = check;
     }
 
     // Greedy: next comes a symbol with a single possible value, else the one that completes
@@ -227,25 +234,26 @@ private:
     {
         symbol_count_ = bit_count(occurring_);
         uint32_t placed = 0;
-        for (int k = 0; k < symbol_count_; ++k) {
+        for (std::size_t k = 0; k < symbol_count_; ++k) {
             std::array<int, 10> score{};
-            for (int i = 0; i < check_count_; ++i) {
-                const uint32_t open = checks_[static_cast<std::size_t>(i)].symbols & ~placed;
-                const int open_count = bit_count(open);
+            for (std::size_t i = 0; i < check_count_; ++i) {
+                const uint32_t open = checks_[i].symbols & ~placed;
+                const std::size_t open_count = bit_count(open);
                 const int gain = open_count == 1 ? 1 << 16 : open_count == 2 ? 1 << 8 : 1;
                 for (uint32_t left = open; left != 0; left &= left - 1)
-                    score[static_cast<std::size_t>(std::countr_zero(left))] += gain;
+                    score[lowest_symbol(left)] += gain;
             }
-            int best = -1;
-            for (uint32_t left = occurring_ & ~placed; left != 0; left &= left - 1) {
-                const int s = std::countr_zero(left);
-                if (bit_count(domain_[static_cast<std::size_t>(s)]) <= 1)
-                    score[static_cast<std::size_t>(s)] += 1 << 24;
-                if (best < 0 || score[static_cast<std::size_t>(s)] > score[static_cast<std::size_t>(best)])
+            const uint32_t unplaced = occurring_ & ~placed;
+            TSymbol best = lowest_symbol(unplaced);  // the first of the highest scores
+            for (uint32_t left = unplaced; left != 0; left &= left - 1) {
+                const TSymbol s = lowest_symbol(left);
+                if (bit_count(domain_[s]) <= 1)
+                    score[s] += 1 << 24;
+                if (score[s] > score[best])
                     best = s;
             }
-            order_[static_cast<std::size_t>(k)] = best;
-            position_[static_cast<std::size_t>(best)] = k;
+            order_[k] = best;
+            position_[best] = k;
             placed |= 1u << best;
         }
         sort_checks_by_depth();
@@ -254,64 +262,59 @@ private:
     // Each check goes to the depth of its symbol placed last, which becomes its last term.
     void sort_checks_by_depth()
     {
-        std::array<int, kMaxChecks> depth{};
-        std::array<int, 11> at_depth{};
-        for (int i = 0; i < check_count_; ++i) {
-            TCheck& check = checks_[static_cast<std::size_t>(i)];
-            int last_term = 0;
-            for (int t = 1; t < check.term_count; ++t) {
-                if (position_[static_cast<std::size_t>(check.term_symbol[static_cast<std::size_t>(t)])] >
-                    position_[static_cast<std::size_t>(check.term_symbol[static_cast<std::size_t>(last_term)])])
-                    last_term = t;
+        std::array<std::size_t, kMaxChecks> depth{};
+        std::array<std::size_t, 11> at_depth{};
+        for (std::size_t i = 0; i < check_count_; ++i) {
+            TCheck& check = checks_[i];
+            unsigned last = 0;
+            for (unsigned t = 1; t < check.term_count; ++t) {
+                if (position_[check.term_symbol[t]] > position_[check.term_symbol[last]])
+                    last = t;
             }
-            const auto last = static_cast<std::size_t>(last_term);
-            const auto end = static_cast<std::size_t>(check.term_count - 1);
+            const unsigned end = check.term_count - 1;
             check.last_symbol = check.term_symbol[last];
             check.last_weight = check.term_weight[last];
             check.term_symbol[last] = check.term_symbol[end];
             check.term_weight[last] = check.term_weight[end];
             --check.term_count;
-            depth[static_cast<std::size_t>(i)] = position_[static_cast<std::size_t>(check.last_symbol)];
-            ++at_depth[static_cast<std::size_t>(depth[static_cast<std::size_t>(i)] + 1)];
+            depth[i] = position_[check.last_symbol];
+            ++at_depth[depth[i] + 1];
         }
-        for (int k = 0; k < symbol_count_; ++k)
-            at_depth[static_cast<std::size_t>(k + 1)] += at_depth[static_cast<std::size_t>(k)];
+        for (std::size_t k = 0; k < symbol_count_; ++k)
+            at_depth[k + 1] += at_depth[k];
         depth_begin_ = at_depth;
         const std::array<TCheck, kMaxChecks> unsorted = checks_;
-        for (int i = 0; i < check_count_; ++i) {
-            const auto k = static_cast<std::size_t>(depth[static_cast<std::size_t>(i)]);
-            checks_[static_cast<std::size_t>(at_depth[k]++)] = unsorted[static_cast<std::size_t>(i)];
-        }
+        for (std::size_t i = 0; i < check_count_; ++i)
+            checks_[at_depth[depth[i]]++] = unsorted[i];
     }
 
-    void search(int k, uint32_t taken)
+    void search(std::size_t k, uint32_t taken)
     {
         if (k == symbol_count_) {
             readings_ += free_readings_;
             return;
         }
-        const int first = depth_begin_[static_cast<std::size_t>(k)];
-        const int end = depth_begin_[static_cast<std::size_t>(k + 1)];
+        const std::size_t first = depth_begin_[k];
+        const std::size_t end = depth_begin_[k + 1];
         std::array<int32_t, kMaxChecks> known{};  // each check's sum over the symbols placed before
-        for (int i = first; i < end; ++i) {
-            const TCheck& check = checks_[static_cast<std::size_t>(i)];
+        for (std::size_t i = first; i < end; ++i) {
+            const TCheck& check = checks_[i];
             int32_t sum = 0;
-            for (int t = 0; t < check.term_count; ++t)
-                sum += check.term_weight[static_cast<std::size_t>(t)] *
-                       value_[static_cast<std::size_t>(check.term_symbol[static_cast<std::size_t>(t)])];
-            known[static_cast<std::size_t>(i - first)] = sum;
+            for (unsigned t = 0; t < check.term_count; ++t)
+                sum += check.term_weight[t] * value_[check.term_symbol[t]];
+            known[i - first] = sum;
         }
-        const int s = order_[static_cast<std::size_t>(k)];
-        for (uint32_t left = domain_[static_cast<std::size_t>(s)] & ~taken; left != 0; left &= left - 1) {
+        const TSymbol s = order_[k];
+        for (uint32_t left = domain_[s] & ~taken; left != 0; left &= left - 1) {
             const int v = std::countr_zero(left);
             bool holds = true;
-            for (int i = first; i < end && holds; ++i) {
-                const TCheck& check = checks_[static_cast<std::size_t>(i)];
-                holds = (known[static_cast<std::size_t>(i - first)] + check.last_weight * v) % check.modulus == 0;
+            for (std::size_t i = first; i < end && holds; ++i) {
+                const TCheck& check = checks_[i];
+                holds = (known[i - first] + check.last_weight * v) % check.modulus == 0;
             }
             if (!holds)
                 continue;
-            value_[static_cast<std::size_t>(s)] = v;
+            value_[s] = v;
             search(k + 1, taken | (1u << v));
             if (readings_ >= 2)
                 return;
@@ -319,16 +322,16 @@ private:
     }
 
     std::array<TCheck, kMaxChecks> checks_{};
-    int check_count_ = 0;
+    std::size_t check_count_ = 0;
     std::array<uint32_t, 10> domain_{kAllDigits, kAllDigits, kAllDigits, kAllDigits, kAllDigits,
                                      kAllDigits, kAllDigits, kAllDigits, kAllDigits, kAllDigits};
     uint32_t occurring_ = 0;
     bool impossible_ = false;
     int free_readings_ = 1;
-    int symbol_count_ = 0;
-    std::array<int, 10> order_{};
-    std::array<int, 10> position_{};
-    std::array<int, 11> depth_begin_{};
+    std::size_t symbol_count_ = 0;
+    std::array<TSymbol, 10> order_{};
+    std::array<std::size_t, 10> position_{};  // of each symbol in order_
+    std::array<std::size_t, 11> depth_begin_{};
     std::array<int, 10> value_{};
     int readings_ = 0;
 };

@@ -153,7 +153,7 @@ TEST(CommandLine, WorksheetValuesOutOfRangeAreRefusedWithTheirReason)
         {{"--worksheet=x.pdf", "--digits", "3+1"}, "--digits erwartet 1+1, 1+2, 2+1 oder 2+2"},
         {{"--worksheet=x.pdf", "--digits", "1+1+1"}, "--digits erwartet"},
         {{"--worksheet=x.pdf", "--set", "4"}, "--set erwartet 0 bis 3 oder den Namen"},
-        {{"--worksheet=x.pdf", "--set", "Disney-Figuren"}, "--set erwartet"},
+        {{"--worksheet=x.pdf", "--set", "Comic"}, "--set erwartet"},  // a name only begun
         {{"--worksheet"}, "nach --worksheet fehlt der Name der Datei"},
         {{"--worksheet", "--count", "3"}, "nach --worksheet fehlt der Name der Datei"},
         {{"--worksheet=x.pdf", "--count"}, "nach --count fehlt der Wert"},

@@ -26,8 +26,7 @@ inline TGameState example_board(const TEquations& equations, int d1, int d2, int
     s.operand_digits_1 = d1;
     s.operand_digits_2 = d2;
     s.max_result = max_result;
-    for (int d = 0; d < 10; ++d)
-        s.symbol_of_digit[static_cast<std::size_t>(d)] = 9 - d;
+    s.symbol_of_digit = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     for (auto& row : s.candidates)
         row.fill(true);
     return s;

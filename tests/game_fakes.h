@@ -53,6 +53,7 @@ public:
         double value = 0;
 
         bool is_real() const { return n == 0; }
+        bool operator==(const TDraw&) const = default;
     };
 
     explicit TRecordingRandom(TRandomSource& source) : source_(source) {}

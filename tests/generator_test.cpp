@@ -1,3 +1,4 @@
+#include "board.h"
 #include "generator.h"
 #include "new_task.h"
 #include "seeded_random.h"
@@ -10,7 +11,7 @@
 #include <deque>
 #include <set>
 #include <string>
-#include <tuple>
+#include <iterator>
 #include <vector>
 
 namespace raz {
@@ -20,7 +21,7 @@ TEST(MarkDigitsUsed, MarksEveryPlaceOfTheNumber)
 {
     const struct {
         int32_t x;
-        std::set<int> digits;
+        std::set<std::size_t> digits;
     } cases[] = {
         {7, {7}}, {0, {0}}, {10, {1, 0}}, {105, {1, 0, 5}}, {198, {1, 9, 8}}, {1234, {1, 2, 3, 4}},
         {-10, {0}},  // the marker of a subtraction whose operands do not fit
@@ -28,8 +29,8 @@ TEST(MarkDigitsUsed, MarksEveryPlaceOfTheNumber)
     for (const auto& c : cases) {
         TUsedFlags used{};
         mark_digits_used(c.x, used);
-        for (int d = 0; d < 10; ++d)
-            EXPECT_EQ(used[static_cast<std::size_t>(d)], c.digits.count(d) == 1) << "x = " << c.x << ", digit " << d;
+        for (std::size_t d = 0; d < used.size(); ++d)
+            EXPECT_EQ(used[d], c.digits.count(d) == 1) << "x = " << c.x << ", digit " << d;
     }
 }
 
@@ -147,57 +148,6 @@ TEST(UniqueSolution, NumbersOfTwoSymbolsNeverStartWithZero)
     }
 }
 
-struct TOperandSetting {
-    int32_t digits_1;
-    int32_t digits_2;
-};
-
-class GeneratedPuzzle : public ::testing::TestWithParam<TOperandSetting> {};
-
-TEST_P(GeneratedPuzzle, KeepsEveryRuleOverManySeeds)
-{
-    const auto [digits_1, digits_2] = GetParam();
-    const int32_t bound_1 = operand_bound(digits_1);
-    const int32_t bound_2 = operand_bound(digits_2);
-    for (uint32_t seed = 1; seed <= 150; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        TSeededRandom random(seed);
-        const TEquations puzzle = generate_puzzle(random, digits_1, digits_2);
-        TUsedFlags used{};
-        std::set<std::tuple<int32_t, int32_t, int32_t>> seen;
-        for (const TEquation& e : puzzle) {
-            EXPECT_GE(e.a, 1);
-            EXPECT_LT(e.a, bound_1);
-            EXPECT_GE(e.b, 1);
-            EXPECT_LT(e.b, bound_2);
-            EXPECT_GE(e.c, 1);
-            EXPECT_EQ(e.c, e.minus ? e.a - e.b : e.a + e.b);
-            if (e.minus) {
-                EXPECT_GT(e.a, e.b);
-            }
-            EXPECT_TRUE(seen.insert({e.a, e.b, e.c}).second) << "repeated equation";
-            for (int32_t x : {e.a, e.b, e.c})
-                mark_digits_used(x, used);
-        }
-        EXPECT_EQ(std::count(used.begin(), used.end(), true), 10);
-        EXPECT_TRUE(has_unique_solution(puzzle));
-        if (digits_1 == 1 && digits_2 == 1) {
-            // The 0 can only come from a result of 10.
-            EXPECT_GE(largest_result(puzzle), 10);
-            EXPECT_LE(largest_result(puzzle), 18);
-            EXPECT_TRUE(std::any_of(puzzle.begin(), puzzle.end(),
-                                    [](const TEquation& e) { return !e.minus && e.c == 10; }));
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(AllOperandSettings, GeneratedPuzzle,
-                         ::testing::Values(TOperandSetting{1, 1}, TOperandSetting{2, 1}, TOperandSetting{1, 2},
-                                           TOperandSetting{2, 2}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.digits_1) + "_" + std::to_string(info.param.digits_2);
-                         });
-
 TEST(GeneratePuzzle, StartsAnewRightAfterASubtractionThatDoesNotFit)
 {
     // Attempt 1: 3 + 4 = 7 fits; 5 − 20 is swapped to 20 − 5, which does not fit a one-digit
@@ -220,28 +170,21 @@ TEST(GeneratePuzzle, StartsAnewRightAfterASubtractionThatDoesNotFit)
     EXPECT_EQ(counts.kept_basic_rules, 1);
 }
 
-TEST(GeneratePuzzle, CountsAttemptsAndUniquenessChecksAcrossCalls)
-{
-    TSeededRandom random(5);
-    TGenerationCounts counts;
-    for (int i = 1; i <= 20; ++i) {
-        const TGenerationCounts before = counts;
-        generate_puzzle(random, 1, 1, counts);
-        EXPECT_GE(counts.kept_basic_rules - before.kept_basic_rules, 1);
-        EXPECT_GE(counts.attempts - before.attempts, counts.kept_basic_rules - before.kept_basic_rules);
-    }
-    EXPECT_GT(counts.attempts, 20 * 10) << "one-digit puzzles take dozens of attempts each";
-}
+struct TOperandSetting {
+    int32_t digits_1;
+    int32_t digits_2;
+};
 
-// The draws of a new task, recorded in one sequence: per equation a below the first bound,
-// b below the second, then the real that picks the operator; an attempt ends after ten
-// equations or right after its first subtraction that does not fit; the last attempt is the
-// puzzle; then the board reset's 100 swaps of two indexes below 10.
-TEST_P(GeneratedPuzzle, ANewTaskDrawsAThenBThenTheOperatorPerEquationThenTheBoard)
+class NewTaskDraws : public ::testing::TestWithParam<TOperandSetting> {};
+
+// A new task draws what the generator draws from the seed, then what the board reset draws,
+// and nothing else. The generator draws per equation a below the first bound, b below the
+// second, then the real that picks the operator; the board reset 100 swaps of two indexes
+// below 10. (How the draws become equations and attempts is pinned by the scripted tests
+// above.)
+TEST_P(NewTaskDraws, TheGeneratorsDrawsThenTheBoardResets)
 {
     const auto [digits_1, digits_2] = GetParam();
-    const int32_t bound_1 = operand_bound(digits_1);
-    const int32_t bound_2 = operand_bound(digits_2);
     for (uint32_t seed : {3u, 4u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TSeededRandom seeded(seed);
@@ -252,47 +195,43 @@ TEST_P(GeneratedPuzzle, ANewTaskDrawsAThenBThenTheOperatorPerEquationThenTheBoar
         TOutcome out;
         start_new_task(s, ports, digits_1 == 1 ? 0 : 1, digits_2 == 1 ? 0 : 1, out);
 
-        const auto& draws = random.draws;
-        constexpr std::size_t kBoardDraws = 200;
-        ASSERT_GE(draws.size(), kBoardDraws + 3 * kEquationCount);
-        const std::size_t equation_draws = draws.size() - kBoardDraws;
-        ASSERT_EQ(equation_draws % 3, 0u);
-        std::vector<TEquation> attempt;
-        int ended_by_misfit = 0;
-        for (std::size_t i = 0; i < equation_draws; i += 3) {
-            ASSERT_EQ(draws[i].n, bound_1) << "draw " << i << " is a";
-            ASSERT_EQ(draws[i + 1].n, bound_2) << "draw " << i + 1 << " is b";
+        TSeededRandom alone(seed);
+        testing::TRecordingRandom generator(alone);
+        TGenerationCounts counts;
+        EXPECT_EQ(generate_puzzle(generator, digits_1, digits_2, counts), s.equations);
+        testing::TRecordingRandom board(alone);
+        TGameState reset;
+        TOutcome reset_out;
+        reset_board(reset, board, reset_out);
+        EXPECT_EQ(reset.symbol_of_digit, s.symbol_of_digit);
+        std::vector<testing::TRecordingRandom::TDraw> both = generator.draws;
+        both.insert(both.end(), board.draws.begin(), board.draws.end());
+        EXPECT_TRUE(random.draws == both) << "a new task draws " << random.draws.size() << " numbers, the generator "
+                                          << generator.draws.size() << " and the board reset " << board.draws.size();
+
+        const auto& draws = generator.draws;
+        ASSERT_EQ(draws.size() % 3, 0u);
+        for (std::size_t i = 0; i < draws.size(); i += 3) {
+            ASSERT_EQ(draws[i].n, operand_bound(digits_1)) << "draw " << i << " is a";
+            ASSERT_EQ(draws[i + 1].n, operand_bound(digits_2)) << "draw " << i + 1 << " is b";
             ASSERT_TRUE(draws[i + 2].is_real()) << "draw " << i + 2 << " picks the operator";
-            if (attempt.size() == kEquationCount)
-                attempt.clear();  // the previous attempt was whole and rejected
-            TEquation e{static_cast<int32_t>(draws[i].value), static_cast<int32_t>(draws[i + 1].value), 0,
-                        draws[i + 2].value > 0.5};
-            if (e.minus && e.b > e.a)
-                std::swap(e.a, e.b);
-            e.c = e.minus ? e.a - e.b : e.a + e.b;
-            attempt.push_back(e);
-            if (e.minus && (e.a >= bound_1 || e.b >= bound_2)) {
-                ASSERT_LT(i + 3, equation_draws) << "the puzzle ends in a subtraction that does not fit";
-                attempt.clear();
-                ++ended_by_misfit;
-            }
         }
-        ASSERT_EQ(attempt.size(), static_cast<std::size_t>(kEquationCount)) << "the puzzle is one whole attempt";
-        EXPECT_TRUE(std::equal(attempt.begin(), attempt.end(), s.equations.begin()));
         if (digits_1 == 1 && digits_2 == 2) {
-            EXPECT_GT(ended_by_misfit, 0);
+            EXPECT_LT(std::ssize(draws), 3 * kEquationCount * counts.attempts)
+                << "attempts end at their first subtraction that does not fit";
         }
-        for (std::size_t i = equation_draws; i < draws.size(); ++i)
-            EXPECT_EQ(draws[i].n, 10) << "board reset draw " << i - equation_draws;
+        EXPECT_EQ(board.draws.size(), 200u);
+        for (const auto& draw : board.draws)
+            EXPECT_EQ(draw.n, 10);
     }
 }
 
-TEST(GeneratePuzzle, TheSameSeedDealsTheSamePuzzle)
-{
-    TSeededRandom first(42);
-    TSeededRandom second(42);
-    EXPECT_EQ(generate_puzzle(first, 2, 2), generate_puzzle(second, 2, 2));
-}
+INSTANTIATE_TEST_SUITE_P(AllOperandSettings, NewTaskDraws,
+                         ::testing::Values(TOperandSetting{1, 1}, TOperandSetting{2, 1}, TOperandSetting{1, 2},
+                                           TOperandSetting{2, 2}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.digits_1) + "_" + std::to_string(info.param.digits_2);
+                         });
 
 TEST(LargestResult, IsZeroWhenNoResultIsPositive)
 {

@@ -26,7 +26,7 @@ protected:
     // The symbol of digit d, as the task panel should show it at (x, y).
     bool shows_symbol(const QImage& panel, int x, int y, int digit, const TGameState& s)
     {
-        return shows_picture(panel, x, y, s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(digit)]);
+        return shows_picture(panel, x, y, symbol_picture(s, digit));
     }
 
     bool shows_picture(const QImage& panel, int x, int y, int id)

@@ -3,6 +3,7 @@
 
 #include "game_fakes.h"
 #include "move_player.h"
+#include "state_lookups.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,7 @@ struct TPickBoard {
         s.clock_running = true;
     }
 
-    static int row_of(const TGameState& state, int digit) { return state.symbol_of_digit[static_cast<std::size_t>(digit)] + 1; }
-    int row_of(int digit) const { return row_of(s, digit); }
+    int row_of(int digit) const { return testing::row_of_digit(s, digit); }
 
     void press(TMouseButton button, int row, int column) { seen(player.press(button, row, column)); }
     void play(const TMove& move) { seen(player.play(move)); }
@@ -123,7 +123,7 @@ TEST_F(Picks, OnePressOnAFreshBoard)
         EXPECT_EQ(fresh.out.error_label, c.error_change != 0);
         EXPECT_EQ(redrawn(fresh.out), c.redraws);
         for (int d = 0; d < 10; ++d)
-            EXPECT_EQ(fresh.s.digit_solved[static_cast<std::size_t>(d)], d == c.solved) << "digit " << d;
+            EXPECT_EQ(testing::is_solved(fresh.s, d), d == c.solved) << "digit " << d;
         EXPECT_FALSE(fresh.out.message);
         EXPECT_FALSE(fresh.s.open_message);
         EXPECT_TRUE(fresh.s.clock_running);

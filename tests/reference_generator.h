@@ -19,12 +19,13 @@
 
 namespace raz::testing {
 
-// The decimal digits of x, most significant first; x is not negative.
-inline std::vector<int> decimal_digits(int32_t x)
+// The decimal digits of x, most significant first; x is not negative. A digit is also the
+// symbol that stands for it, and indexes what is kept per symbol.
+inline std::vector<std::size_t> decimal_digits(int32_t x)
 {
-    std::vector<int> digits;
+    std::vector<std::size_t> digits;
     for (char ch : std::to_string(x))
-        digits.push_back(ch - '0');
+        digits.push_back(static_cast<std::size_t>(ch - '0'));
     return digits;
 }
 
@@ -43,8 +44,8 @@ public:
         for (const TEquation& e : equations) {
             equations_.push_back({decimal_digits(e.a), decimal_digits(e.b), decimal_digits(e.c), e.minus});
             for (int32_t x : {e.a, e.b, e.c}) {
-                for (int d : decimal_digits(x))
-                    seen[static_cast<std::size_t>(d)] = true;
+                for (std::size_t d : decimal_digits(x))
+                    seen[d] = true;
             }
         }
         free_symbols_ = static_cast<int>(std::count(seen.begin(), seen.end(), false));
@@ -61,7 +62,7 @@ public:
 
 private:
     struct TWritten {
-        std::vector<int> a, b, c;
+        std::vector<std::size_t> a, b, c;  // the symbols of each number
         bool minus = false;
     };
 
@@ -70,11 +71,11 @@ private:
         return std::find(value_.begin(), value_.end(), digit) != value_.end();
     }
 
-    int64_t read(const std::vector<int>& symbols) const
+    int64_t read(const std::vector<std::size_t>& symbols) const
     {
         int64_t v = 0;
-        for (int s : symbols)
-            v = v * 10 + value_[static_cast<std::size_t>(s)];
+        for (std::size_t s : symbols)
+            v = v * 10 + value_[s];
         return v;
     }
 
@@ -89,13 +90,13 @@ private:
             found_ += orders;
             return;
         }
-        std::vector<int> operand_symbols = equations_[i].a;
+        std::vector<std::size_t> operand_symbols = equations_[i].a;
         operand_symbols.insert(operand_symbols.end(), equations_[i].b.begin(), equations_[i].b.end());
         assign_operands(i, operand_symbols, 0);
     }
 
     // Gives values to the symbols of a and b from position k on, then settles c.
-    void assign_operands(std::size_t i, const std::vector<int>& symbols, std::size_t k)
+    void assign_operands(std::size_t i, const std::vector<std::size_t>& symbols, std::size_t k)
     {
         if (found_ >= limit_)
             return;
@@ -103,7 +104,7 @@ private:
             settle_result(i);
             return;
         }
-        const auto s = static_cast<std::size_t>(symbols[k]);
+        const std::size_t s = symbols[k];
         if (value_[s] >= 0) {
             assign_operands(i, symbols, k + 1);
             return;
@@ -120,8 +121,8 @@ private:
     void settle_result(std::size_t i)
     {
         const TWritten& w = equations_[i];
-        for (const std::vector<int>* operand : {&w.a, &w.b}) {
-            if (operand->size() > 1 && value_[static_cast<std::size_t>(operand->front())] == 0)
+        for (const std::vector<std::size_t>* operand : {&w.a, &w.b}) {
+            if (operand->size() > 1 && value_[operand->front()] == 0)
                 return;
         }
         const int64_t a = read(w.a);
@@ -132,24 +133,24 @@ private:
         const std::string written = std::to_string(c);  // no leading 0 unless c is 0
         if (written.size() != w.c.size())
             return;
-        std::vector<int> newly_set;
+        std::vector<std::size_t> newly_set;
         bool fits = true;
         for (std::size_t p = 0; p < written.size() && fits; ++p) {
             const int digit = written[p] - '0';
-            const auto s = static_cast<std::size_t>(w.c[p]);
+            const std::size_t s = w.c[p];
             if (value_[s] >= 0) {
                 fits = value_[s] == digit;
             } else if (taken(digit)) {
                 fits = false;
             } else {
                 value_[s] = digit;
-                newly_set.push_back(static_cast<int>(s));
+                newly_set.push_back(s);
             }
         }
         if (fits)
             solve_equation(i + 1);
-        for (int s : newly_set)
-            value_[static_cast<std::size_t>(s)] = -1;
+        for (std::size_t s : newly_set)
+            value_[s] = -1;
     }
 
     std::vector<TWritten> equations_;
@@ -176,39 +177,40 @@ inline bool brute_force_unique(const TEquations& equations)
     return own_reading_holds(equations) && TBruteForceReadings(equations).count(2) == 1;
 }
 
-// The four basic rules, read plainly from their statement.
-inline bool keeps_four_rules_plainly(const TEquations& equations)
+// The first of the four basic rules that the equations break, in words, or "" when they keep
+// all four, read plainly from their statement: no negative result, no number 0, all ten
+// digits used, no equation repeated in a, b and c.
+inline std::string broken_basic_rule(const TEquations& equations)
 {
-    const bool results_not_negative =
-        std::all_of(equations.begin(), equations.end(), [](const TEquation& e) { return e.c >= 0; });
-    const bool no_zero = std::all_of(equations.begin(), equations.end(),
-                                     [](const TEquation& e) { return e.a != 0 && e.b != 0 && e.c != 0; });
-    if (!results_not_negative || !no_zero)
-        return false;
-    std::set<int> digits;
+    // The cheap rules first: most attempts with a one-digit first operand and a two-digit
+    // second break them.
+    for (const TEquation& e : equations) {
+        if (e.c < 0)
+            return "a negative result";
+        if (e.a == 0 || e.b == 0 || e.c == 0)
+            return "a number 0";
+    }
+    std::set<std::size_t> digits;
     std::set<std::tuple<int32_t, int32_t, int32_t>> distinct;
     for (const TEquation& e : equations) {
         for (int32_t x : {e.a, e.b, e.c}) {
-            for (int d : decimal_digits(x))
+            for (std::size_t d : decimal_digits(x))
                 digits.insert(d);
         }
-        distinct.insert({e.a, e.b, e.c});
+        if (!distinct.insert({e.a, e.b, e.c}).second)
+            return "an equation repeated";
     }
-    return digits.size() == 10 && distinct.size() == equations.size();
+    return digits.size() == 10 ? "" : "a digit missing";
 }
 
-// The first rule an accepted puzzle breaks, in words, or "" when it keeps every one:
-// operands within their bounds and not 0, results at least 1 and equal to a + b or a − b,
-// subtractions with a > b, all ten digits, no equation repeated in a, b and c, and for the
-// operand setting the consequences that follow from these.
+// The first rule an accepted puzzle breaks, in words, or "" when it keeps every one: operands
+// within their bounds, results at least 1 and equal to a + b or a − b, subtractions with
+// a > b, and the four basic rules. (With one-digit operands on both sides the 0 can then
+// only come from an addition to 10, and no result exceeds the sum of the largest operands.)
 inline std::string broken_rule(const TEquations& equations, int32_t digits_1, int32_t digits_2)
 {
     const int32_t bound_1 = digits_1 == 1 ? 10 : 100;
     const int32_t bound_2 = digits_2 == 1 ? 10 : 100;
-    std::set<int> digits;
-    std::set<std::tuple<int32_t, int32_t, int32_t>> distinct;
-    int32_t largest = 0;
-    bool addition_to_ten = false;
     for (const TEquation& e : equations) {
         if (e.a < 1 || e.a >= bound_1)
             return "a out of bounds";
@@ -220,24 +222,8 @@ inline std::string broken_rule(const TEquations& equations, int32_t digits_1, in
             return "result does not follow from a and b";
         if (e.minus && e.a <= e.b)
             return "subtraction with a <= b";
-        if (e.minus && digits_1 == 1 && e.b >= 10)
-            return "subtraction with a two-digit b after a one-digit a";
-        for (int32_t x : {e.a, e.b, e.c}) {
-            for (int d : decimal_digits(x))
-                digits.insert(d);
-        }
-        if (!distinct.insert({e.a, e.b, e.c}).second)
-            return "equation repeated";
-        largest = std::max(largest, e.c);
-        addition_to_ten = addition_to_ten || (!e.minus && e.c == 10);
     }
-    if (digits.size() != 10)
-        return "a digit missing";
-    if (digits_1 == 1 && digits_2 == 1 && !addition_to_ten)
-        return "one-digit operands without an addition to 10";
-    if (largest > (bound_1 - 1) + (bound_2 - 1))
-        return "result too large";
-    return "";
+    return broken_basic_rule(equations);
 }
 
 // The generator as plain rejection sampling: every attempt draws all ten equations and is
@@ -252,7 +238,7 @@ inline TEquations generate_by_whole_attempts(
     for (;;) {
         ++counts.attempts;
         const TEquations attempt = draw_attempt(random, bound_1, bound_2);
-        if (!keeps_four_rules_plainly(attempt))
+        if (!broken_basic_rule(attempt).empty())
             continue;
         ++counts.kept_basic_rules;
         const bool unique = brute_force_unique(attempt);

@@ -92,8 +92,7 @@ int check_screenshot(const QString& file, uint32_t seed, int tasks)
     int worst = raz::testing::largest_difference(shot.copy(QRect(*answer_at, answer.size())), answer);
     int cells = 0;
     for (int line = 1; line <= raz::kEquationCount; ++line) {
-        const raz::TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
-        for (const raz::TTaskGlyph& g : raz::equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
+        for (const raz::TTaskGlyph& g : raz::equation_glyphs(s, line)) {
             if (g.kind != raz::TTaskGlyph::TKind::digit)
                 continue;
             const QRect cell(g.at.x, g.at.y, 32, 32);

@@ -1,15 +1,12 @@
 #include "state_invariants.h"
 
+#include "state_lookups.h"
+
 #include <algorithm>
 #include <array>
 
 namespace raz::testing {
 namespace {
-
-bool shown(const TGameState& s, int row, int column)
-{
-    return s.candidates[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
-}
 
 std::string at(int row, int column)
 {
@@ -21,20 +18,14 @@ std::string at(int row, int column)
 std::optional<std::string> broken_invariant(const TGameState& s, const TGameState* before,
                                             std::optional<bool> help_used)
 {
-    std::array<int, 10> digit_of_row{};
-    std::array<bool, 10> seen{};
-    for (int d = 0; d < 10; ++d) {
-        const int32_t symbol = s.symbol_of_digit[static_cast<std::size_t>(d)];
-        if (symbol < 0 || symbol > 9 || seen[static_cast<std::size_t>(symbol)])
-            return "the assignment of symbols to digits is no permutation";
-        seen[static_cast<std::size_t>(symbol)] = true;
-        digit_of_row[static_cast<std::size_t>(symbol)] = d;
-    }
+    constexpr std::array<int32_t, 10> kSymbols{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    if (!std::is_permutation(s.symbol_of_digit.begin(), s.symbol_of_digit.end(), kSymbols.begin()))
+        return "the assignment of symbols to digits is no permutation";
 
     if (before) {
         for (int r = 1; r <= kRowCount; ++r) {
             for (int c = 0; c <= kHelpColumn; ++c) {
-                if (shown(s, r, c) && !shown(*before, r, c))
+                if (cell(s, r, c) && !cell(*before, r, c))
                     return "cell " + at(r, c) + " was shown again";
             }
         }
@@ -47,24 +38,25 @@ std::optional<std::string> broken_invariant(const TGameState& s, const TGameStat
     }
 
     for (int d = 0; d < 10; ++d) {
-        const int row = s.symbol_of_digit[static_cast<std::size_t>(d)] + 1;
-        if (!shown(s, row, d))
+        const int row = row_of_digit(s, d);
+        if (!cell(s, row, d))
             return "digit " + std::to_string(d) + " is hidden in its own row";
-        if (!s.digit_solved[static_cast<std::size_t>(d)])
+        if (!is_solved(s, d))
             continue;
         for (int c = 0; c <= kHelpColumn; ++c) {
-            if (c != d && shown(s, row, c))
+            if (c != d && cell(s, row, c))
                 return "the row of solved digit " + std::to_string(d) + " still shows " + at(row, c);
         }
     }
 
     bool any_help = false;
     for (int r = 1; r <= kRowCount; ++r)
-        any_help = any_help || shown(s, r, kHelpColumn);
+        any_help = any_help || cell(s, r, kHelpColumn);
     const bool used = help_used.value_or(!any_help);
-    for (int r = 1; r <= kRowCount; ++r) {
-        const bool offered = !used && !s.digit_solved[static_cast<std::size_t>(digit_of_row[static_cast<std::size_t>(r - 1)])];
-        if (shown(s, r, kHelpColumn) != offered)
+    for (int d = 0; d < 10; ++d) {
+        const int r = row_of_digit(s, d);
+        const bool offered = !used && !is_solved(s, d);
+        if (cell(s, r, kHelpColumn) != offered)
             return "the help of row " + std::to_string(r) + (offered ? " is missing" : " is still offered");
     }
 

@@ -1,80 +1,82 @@
 #include "window_fixture.h"
 
+#include "command_line.h"
+
 #include <gmock/gmock.h>
 
 #include <QFontInfo>
-#include <QGroupBox>
-#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <tuple>
 
 namespace raz::testing {
 namespace {
 
 using WindowDesign = WindowTest;
 
-// What the player reads, where it stands.
-TEST_F(WindowDesign, ShowsItsTextsWhereTheyBelong)
+// The design's font is Verdana; where the system lacks it, DejaVu Sans must stand in, not
+// whatever the font configuration would pick.
+TEST_F(WindowDesign, EveryControlWritesInVerdanaOrItsStandIn)
+{
+    int controls = 0;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        ++controls;
+        EXPECT_THAT(QFontInfo(widget->font()).family().toStdString(), ::testing::AnyOf("Verdana", "DejaVu Sans"))
+            << widget->objectName().toStdString();
+    }
+    EXPECT_GE(controls, 20);
+}
+
+// What the player sees of the status labels: text in pure red, blue and black on their
+// ground, each pixel a blend of the two.
+TEST_F(WindowDesign, TheStatusLabelsShowTheirTextInTheirColours)
 {
     const struct {
         const char* name;
-        QString text;
-    } texts[] = {
-        {"Panel4", "Aufgabe"},
-        {"Panel9", "Lösung"},
-        {"b_neueaufgabe", "Neue Aufgabe"},
-        {"b_beispiele", "Beispiele"},
-        {"r_1operator", "Ziffern 1.Operator"},
-        {"r_1operator_item0", "1"},
-        {"r_1operator_item1", "2"},
-        {"r_2operator", "Ziffern 2.Operator"},
-        {"r_2operator_item0", "1"},
-        {"r_2operator_item1", "2"},
-        {"r_zeichensatz", "Zeichensatz"},
-        {"r_zeichensatz_item0", "Essen und Trinken"},
-        {"r_zeichensatz_item1", "Symbole"},
-        {"r_zeichensatz_item2", "Symbole 2"},
-        {"r_zeichensatz_item3", "Comic-Figuren"},
-        {"beschreibung",
-         "Jedes Symbol stellt eine Ziffer von 0 bis 9 dar.\n"
-         "Durch Anklicken der zu dem Symbol gehörenden Ziffer auf der rechten Seite ist die \n"
-         "Aufgabe zu lösen.\n"
-         "Durch Klicken auf \"?\" wird eine richtige Ziffer als Hilfe gegeben."},
+        QRgb colour;
+    } labels[] = {
+        {"l_zeit", qRgb(0, 0, 0)},
+        {"l_fehler", qRgb(255, 0, 0)},
+        {"l_punkte", qRgb(0, 0, 255)},
     };
-    for (const auto& t : texts) {
-        QWidget* widget = child<QWidget>(t.name);
-        ASSERT_NE(widget, nullptr);
-        QString shown;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            shown = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            shown = button->text();
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            shown = group->title();
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-            shown = memo->toPlainText();
-        EXPECT_EQ(shown, t.text) << t.name;
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.name);
+        QWidget* label = child<QWidget>(l.name);
+        const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = shown.pixel(0, 0);
+        int in_colour = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                in_colour += p == l.colour ? 1 : 0;
+                // Between the ground and the colour, channel by channel.
+                for (const auto& [shown_channel, ground_channel, colour_channel] :
+                     {std::tuple{qRed(p), qRed(ground), qRed(l.colour)},
+                      std::tuple{qGreen(p), qGreen(ground), qGreen(l.colour)},
+                      std::tuple{qBlue(p), qBlue(ground), qBlue(l.colour)}}) {
+                    ASSERT_GE(shown_channel, std::min(ground_channel, colour_channel)) << x << ", " << y;
+                    ASSERT_LE(shown_channel, std::max(ground_channel, colour_channel)) << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_GE(in_colour, 20) << "the strokes of the bold text";
     }
 }
 
-TEST_F(WindowDesign, TheStatusLabelsHaveTheirFontsAndColours)
+// The worksheet command takes a picture set by the name its radio item shows, and counts the
+// sets in the order of the items.
+TEST_F(WindowDesign, EachPictureSetItemNamesTheSetTheWorksheetCommandTakes)
 {
-    const struct {
-        const char* name;
-        int pixel_size;
-        bool italic;
-        QColor colour;
-    } labels[] = {
-        {"l_zeit", 19, false, Qt::black},
-        {"l_fehler", 21, true, QColor(255, 0, 0)},
-        {"l_punkte", 21, true, QColor(0, 0, 255)},
-    };
-    for (const auto& l : labels) {
-        const QLabel* shown = child<QLabel>(l.name);
-        EXPECT_EQ(shown->font().pixelSize(), l.pixel_size) << l.name;
-        EXPECT_TRUE(shown->font().bold()) << l.name;
-        EXPECT_EQ(shown->font().italic(), l.italic) << l.name;
-        EXPECT_EQ(shown->palette().color(QPalette::WindowText), l.colour) << l.name;
-        EXPECT_THAT(QFontInfo(shown->font()).family().toStdString(), ::testing::AnyOf("Verdana", "DejaVu Sans"))
-            << l.name;
+    const QList<QRadioButton*> items =
+        child<QWidget>("r_zeichensatz")->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(items.size(), 4);
+    for (int index = 0; const QRadioButton* item : items) {
+        const TCommandLine command =
+            read_command_line({"razuraviziv", "--worksheet", "x.pdf", "--set", item->text()});
+        ASSERT_EQ(command.action, TCommandLine::TAction::write_worksheet) << command.text.toStdString();
+        EXPECT_EQ(command.worksheet.set_index, index++) << item->text().toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "session.h"
 
 #include "game_fakes.h"
+#include "state_lookups.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -89,7 +90,7 @@ protected:
 
     void press(Qt::MouseButton button, QPoint at) { QTest::mouseClick(answer_panel(), button, {}, at); }
     void press_cell(Qt::MouseButton button, int row, int column) { press(button, cell_centre(row, column)); }
-    void pick(int digit) { press_cell(Qt::LeftButton, state().symbol_of_digit[static_cast<std::size_t>(digit)] + 1, digit); }
+    void pick(int digit) { press_cell(Qt::LeftButton, row_of_digit(state(), digit), digit); }
 
     // Enter, as the player presses it. The headless platform does not hand activation back
     // to the window when a message closes, as a desktop does, so the test does.

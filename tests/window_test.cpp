@@ -182,14 +182,13 @@ TEST_F(Window, OperandSettingsTakeEffectAtTheNextTask)
 TEST_F(Window, PressesMapToTheCellUnderThePointer)
 {
     // Each press, with each button, must do to a fresh board what the pick rules do with the
-    // cell that the band edges give.
+    // cell that the band edges give. The band edges themselves are press_to_cell's table
+    // (panel_geometry_test.cpp); here a few presses show that the panel hands it the
+    // pointer's own position: corners of bands, and a press left of the grid.
     const struct {
         int x, y, row, column;
     } presses[] = {
-        {0, 100, 2, -2},   {40, 100, 2, -1},  {41, 100, 2, 0},    {79, 100, 2, 0},   {80, 100, 2, 0},
-        {119, 100, 2, 0},  {120, 100, 2, 1},  {479, 100, 2, 9},   {480, 100, 2, 10}, {519, 100, 2, 10},
-        {520, 100, 2, 11}, {549, 100, 2, 11}, {200, 0, 0, 3},     {200, 21, 0, 3},   {200, 22, 1, 3},
-        {200, 63, 1, 3},   {200, 64, 2, 3},   {200, 441, 10, 3},  {200, 442, 11, 3}, {200, 472, 11, 3},
+        {41, 22, 1, 0}, {119, 63, 1, 0}, {120, 64, 2, 1}, {519, 441, 10, 10}, {0, 100, 2, -2},
     };
     const std::pair<Qt::MouseButton, TMouseButton> buttons[] = {{Qt::LeftButton, TMouseButton::left},
                                                                 {Qt::RightButton, TMouseButton::right},
@@ -223,7 +222,7 @@ TEST_F(Window, LeftPressesOutsideTheGridAreWrongPicksAndHelpIsColumnTen)
     EXPECT_EQ(label("l_punkte"), "Punkte -30");
 
     press(Qt::LeftButton, {480, 22});  // the help button of row 1
-    EXPECT_TRUE(state().digit_solved[static_cast<std::size_t>(digit_of_row(state(), 1))]);
+    EXPECT_TRUE(is_solved(state(), digit_of_row(state(), 1)));
     EXPECT_EQ(state().error_count, 5);
 }
 
@@ -320,7 +319,7 @@ TEST_F(Window, ACorrectPickShowsInBothPanelsAndTheScoreLabel)
 {
     const int digit = digit_of_row(state(), 4);
     press_cell(Qt::LeftButton, 4, digit);
-    EXPECT_TRUE(state().digit_solved[static_cast<std::size_t>(digit)]);
+    EXPECT_TRUE(is_solved(state(), digit));
     EXPECT_EQ(label("l_punkte"), QString("Punkte %1").arg(20 + 2 * (digit + 1)));
     EXPECT_EQ(label("l_fehler"), "Fehler 0");
     TPictureRenderer pictures;
@@ -334,9 +333,7 @@ TEST_F(Window, ACorrectPickShowsInBothPanelsAndTheScoreLabel)
     const QImage& task = child<TPaintBox>("PaintBox1")->frame();
     int shown = 0;
     for (int line = 1; line <= kEquationCount; ++line) {
-        for (const TTaskGlyph& g : equation_glyphs(state().equations[static_cast<std::size_t>(line - 1)], line,
-                                                   state().operand_digits_1, state().operand_digits_2,
-                                                   state().max_result)) {
+        for (const TTaskGlyph& g : equation_glyphs(state(), line)) {
             if (g.kind == TTaskGlyph::TKind::digit && g.digit == digit) {
                 EXPECT_TRUE(same_pixels(region(task, QRect(g.at.x - 4, g.at.y - 4, 40, 40)), button));
                 ++shown;

@@ -10,6 +10,7 @@
 // screen, the one after K new tasks).
 
 #include "panel_geometry.h"
+#include "panels.h"
 #include "picture_records.h"
 #include "picture_renderer.h"
 #include "picture_sets.h"
@@ -149,16 +150,13 @@ bool check_page(const QImage& image, const raz::TWorksheetPage& page, int number
     const bool puzzle = page.kind == raz::TWorksheetPage::TKind::puzzle;
     if (puzzle) {
         for (int line = 1; line <= raz::kEquationCount; ++line) {
-            const raz::TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
-            for (const raz::TTaskGlyph& g :
-                 raz::equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
+            for (const raz::TTaskGlyph& g : raz::equation_glyphs(s, line)) {
                 const QPointF at(g.at.x, g.at.y + raz::kEquationsTop);
                 const QString where = on_page + QStringLiteral(", equation %1").arg(line);
                 if (g.kind == raz::TTaskGlyph::TKind::sign)
                     ok = check.ink_at(QRectF(at + QPointF(2, 8), QSizeF(24, 24)), where) && ok;
                 else
-                    ok = check.picture_at(at, s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(g.digit)],
-                                          where) && ok;
+                    ok = check.picture_at(at, raz::symbol_picture(s, g.digit), where) && ok;
             }
         }
     }
@@ -192,13 +190,13 @@ int main(int argc, char* argv[])
     const uint32_t seed = args[2].toUInt();
     const int count = args[3].toInt();
     const QStringList digits = args[4].split(u'+');
-    const int set = args[5].toInt();
+    const uint set = args[5].toUInt();
     const bool solutions = args.contains(QStringLiteral("--solutions"));
     const qsizetype skip_at = args.indexOf(QStringLiteral("--skip"));
     const int skip = skip_at > 0 ? args.value(skip_at + 1).toInt() : 0;
 
     auto puzzles = raz::worksheet_puzzles(seed, count, digits.value(0).toInt(), digits.value(1).toInt(),
-                                          raz::kSymbolSetBases[static_cast<std::size_t>(set)]);
+                                          raz::kSymbolSetBases[set]);
     puzzles.erase(puzzles.begin(), puzzles.begin() + std::min<std::ptrdiff_t>(skip, std::ssize(puzzles)));
     const auto pages = raz::worksheet_pages(puzzles, solutions, true);
 

@@ -15,6 +15,7 @@
 #include "game_fakes.h"
 #include "soak/soak_random.h"
 #include "state_invariants.h"
+#include "state_lookups.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -171,7 +172,7 @@ private:
             // At the cell of a digit in its own row, so that puzzles get solved and their
             // closing messages come up.
             const int digit = static_cast<int>(random_.between(0, 9));
-            const int row = window_.game_state().symbol_of_digit[static_cast<std::size_t>(digit)] + 1;
+            const int row = raz::testing::row_of_digit(window_.game_state(), digit);
             QWidget* panel = window_.findChild<QWidget*>(QStringLiteral("PaintBox2"));
             const QPoint at = panel->mapTo(&window_, raz::answer_cell(row, digit).center());
             QTest::mouseClick(handle, random_.chance(85) ? Qt::LeftButton : random_button(random_), {}, at);

@@ -1,5 +1,7 @@
 #include "events.h"
 
+#include "state_lookups.h"
+
 #include <array>
 #include <limits>
 
@@ -59,8 +61,8 @@ void random_press(TSoakRandom& random, TEvent& e)
         e.y = static_cast<int>(random.between(0, 472));
         e.button = random_button(random, 45, 40);
     } else if (where <= 85) {
-        e.x = kEdgeX[static_cast<std::size_t>(random.between(0, kEdgeX.size() - 1))];
-        e.y = kEdgeY[static_cast<std::size_t>(random.between(0, kEdgeY.size() - 1))];
+        e.x = random.one_of(kEdgeX);
+        e.y = random.one_of(kEdgeY);
         e.button = random_button(random, 45, 40);
     } else if (where <= 95) {
         // Far outside: a right press while the left button is held comes from anywhere.
@@ -114,7 +116,7 @@ TEvent random_event(TSoakRandom& random)
         e.kind = TEvent::TKind::picture_set;
         constexpr std::array kOdd{-1, 4, 17, std::numeric_limits<int>::min()};
         e.set_index = random.chance(80) ? static_cast<int>(random.between(0, 3))
-                                        : kOdd[static_cast<std::size_t>(random.between(0, 3))];
+                                        : random.one_of(kOdd);
     } else if (kind <= 97) {
         e.kind = TEvent::TKind::example;
     } else {
@@ -129,7 +131,7 @@ std::pair<int, int> TEvent::press_position(const TGameState& s) const
 {
     if (aimed_digit < 0)
         return {x, y};
-    const int row = s.symbol_of_digit[static_cast<std::size_t>(aimed_digit)] + 1;
+    const int row = testing::row_of_digit(s, aimed_digit);
     const auto [left, top] = button_corner(row, at_help ? kHelpColumn : aimed_digit);
     return {left + x, top + y};
 }

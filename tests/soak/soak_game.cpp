@@ -6,6 +6,7 @@
 
 #include "example_puzzles.h"
 #include "state_invariants.h"
+#include "state_lookups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +150,7 @@ TSoakGame::TCell TSoakGame::cell_pressed(int x, int y) const
 // The answer row of a digit: the row of its symbol, symbols in the set's order from row 1.
 int TSoakGame::row_of(int digit) const
 {
-    return s_.symbol_of_digit[static_cast<std::size_t>(digit)] + 1;
+    return testing::row_of_digit(s_, digit);
 }
 
 // The digit whose symbol heads a row, or -1 off the grid.
@@ -173,6 +174,7 @@ void TSoakGame::expect_press(const TEvent& e)
     const auto shown = [this](int64_t r, int64_t c) -> bool& {
         return x_.shown[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)];
     };
+    const auto solved = [this](int64_t c) -> bool& { return x_.solved[static_cast<std::size_t>(c)]; };
     const auto keep_only = [&](int64_t r, int64_t c) {
         for (int k = 0; k <= 10; ++k) {
             if (k != c)
@@ -186,7 +188,7 @@ void TSoakGame::expect_press(const TEvent& e)
         if (digit_in(row) == column) {
             // Struck out the right digit: it is given away, as an error.
             keep_only(row, column);
-            x_.solved[static_cast<std::size_t>(column)] = true;
+            solved(column) = true;
             ++x_.errors;
             change_score(-10);
         } else {
@@ -216,7 +218,7 @@ void TSoakGame::expect_press(const TEvent& e)
             if (r != row)
                 shown(r, column) = false;
         }
-        x_.solved[static_cast<std::size_t>(column)] = true;
+        solved(column) = true;
         if (!reduced)
             change_score(int64_t{x_.digits_1 + x_.digits_2} * (column + 1));
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -20,6 +22,13 @@ public:
     }
 
     bool chance(int percent) { return between(1, 100) <= percent; }
+
+    // One of the items, each as likely.
+    template <typename T, std::size_t N>
+    const T& one_of(const std::array<T, N>& items)
+    {
+        return items[static_cast<std::size_t>(between(0, N - 1))];
+    }
 
 private:
     std::mt19937_64 engine_;
