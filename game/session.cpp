@@ -6,19 +6,39 @@
 #include "picks.h"
 #include "picture_sets.h"
 
-#include <type_traits>
+#include <variant>
 
 namespace raz {
 namespace {
-
-template <typename>
-inline constexpr bool kAlwaysFalse = false;
 
 // While the closing message is open the player can only read it, close it and watch the clock.
 bool taken_while_message_open(const TMove& move)
 {
     return std::holds_alternative<TCloseMessage>(move) || std::holds_alternative<TClockTick>(move);
 }
+
+// The rule of each move; a move without one does not compile.
+struct TRules {
+    TGameState& s;
+    TGamePorts& ports;
+    TOutcome& out;
+
+    void operator()(const TClaim& m) { claim(s, m.row, m.column, out); }
+    void operator()(const THelp& m) { claim(s, m.row, kHelpColumn, out); }
+    void operator()(const TStrikeOut& m) { strike_out(s, m.row, m.column, out); }
+    void operator()(const TNewTask& m) { start_new_task(s, ports, m.operand_item_1, m.operand_item_2, out); }
+    void operator()(const TNextExample& m) { load_next_example(s, ports, m.list_items, out); }
+    void operator()(const TChoosePictureSet& m) { choose_picture_set(s, m.item, out); }
+    void operator()(const TCloseMessage&) { close_message(s, out); }
+    void operator()(const TClockTick&)
+    {
+        // A stopped clock does not tick.
+        if (s.clock_running)
+            clock_tick(s, ports.time, out);
+        else
+            out.taken = false;
+    }
+};
 
 }  // namespace
 
@@ -29,33 +49,7 @@ TOutcome apply_move(TGameState& s, TGamePorts& ports, const TMove& move)
         out.taken = false;
         return out;
     }
-    std::visit(
-        [&](const auto& m) {
-            using T = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<T, TClaim>)
-                claim(s, m.row, m.column, out);
-            else if constexpr (std::is_same_v<T, THelp>)
-                claim(s, m.row, kHelpColumn, out);
-            else if constexpr (std::is_same_v<T, TStrikeOut>)
-                strike_out(s, m.row, m.column, out);
-            else if constexpr (std::is_same_v<T, TNewTask>)
-                start_new_task(s, ports, m.operand_item_1, m.operand_item_2, out);
-            else if constexpr (std::is_same_v<T, TNextExample>)
-                load_next_example(s, ports, m.list_items, out);
-            else if constexpr (std::is_same_v<T, TChoosePictureSet>)
-                choose_picture_set(s, m.item, out);
-            else if constexpr (std::is_same_v<T, TCloseMessage>)
-                close_message(s, out);
-            else if constexpr (std::is_same_v<T, TClockTick>) {
-                // A stopped clock does not tick.
-                if (s.clock_running)
-                    clock_tick(s, ports.time, out);
-                else
-                    out.taken = false;
-            } else
-                static_assert(kAlwaysFalse<T>, "every move has its rule");
-        },
-        move);
+    std::visit(TRules{s, ports, out}, move);
     return out;
 }
 

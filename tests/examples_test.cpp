@@ -101,33 +101,52 @@ TEST_F(Examples, TheMarkerIsFoundWhereverItStands)
 
 TEST_F(Examples, AListThatFailsChangesNothingOfThePuzzleOrTheWindow)
 {
-    // Each list breaks off later than the one before: after the marker, after the operand
-    // items, in the middle of an equation, and at the last operator.
-    std::vector<std::string> late = example_list();
-    late[42] = "minus";
-    std::vector<std::string> middle = example_list();
-    middle.resize(20);
+    // Each list is the good one but for one fault, so that it fails for that fault alone, and the
+    // error names it.
+    const auto with = [](std::size_t index, const std::string& text) {
+        std::vector<std::string> list = example_list();
+        list[index] = text;
+        return list;
+    };
+    const auto cut_to = [](std::size_t size) {
+        std::vector<std::string> list = example_list();
+        list.resize(size);
+        return list;
+    };
+    const std::string not_an_integer = "' ist kein gültiger Integerwert";
     const struct {
         const char* what;
         std::vector<std::string> items;
+        std::string error;
     } cases[] = {
-        {"no marker", {"[1", "0", "0"}},
-        {"too short", {"[0", "0", "0", "1", "2"}},
-        {"not a number", {"[0", "0", "zwei"}},
-        {"a number with trailing text", {"[0", "0", "1x"}},
-        {"ends in the fifth equation", middle},
-        {"the last operator is no number", late},
+        {"no marker", with(0, "[2"), "Beispiel [0 fehlt in der Beispielliste"},
+        {"ends after the marker", cut_to(1), "Die Beispielliste ist zu kurz"},
+        {"ends in the fifth equation", cut_to(20), "Die Beispielliste ist zu kurz"},
+        {"lacks only the last operator", cut_to(42), "Die Beispielliste ist zu kurz"},
+        {"an operand item is a word", with(1, "eins"), "'eins" + not_an_integer},
+        {"an operand with trailing text", with(3, "1x"), "'1x" + not_an_integer},
+        {"a result with a blank after it", with(5, "2 "), "'2 " + not_an_integer},
+        {"a result with a sign", with(9, "+3"), "'+3" + not_an_integer},
+        {"an empty item", with(10, ""), "'" + not_an_integer},
+        {"a number beyond 32 bits", with(4, "4294967297"), "'4294967297" + not_an_integer},
+        {"the last operator is no number", with(42, "minus"), "'minus" + not_an_integer},
     };
     load_next_example(s, ports, example_list(), out);
     load_next_example(s, ports, example_list(), out);  // example 0 again: the next to load
     s.score = 31;
     s.digit_solved[4] = true;
     cell(s, 2, 3) = false;
+    const TGameState before = s;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const TGameState before = s;
+        s = before;  // should a list load after all, the next one still starts from here
         items = c.items;
-        EXPECT_THROW(load(), TExampleListError);
+        try {
+            load();
+            ADD_FAILURE() << "loaded";
+        } catch (const TExampleListError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
         EXPECT_EQ(s.equations, before.equations);
         EXPECT_EQ(s.max_result, before.max_result);
         EXPECT_EQ(s.operand_digits_1, before.operand_digits_1);

@@ -69,12 +69,38 @@ TEST(TaskPanelDescription, TwoDigitNumbersAndPictureSetsAreSaidAsDrawn)
     }
 }
 
+TEST(TaskPanelDescription, SaysTheResultAsItsLayoutShowsIt)
+{
+    // At each layout's edges. Results of 999 and more come only from a hand-edited example list.
+    const struct {
+        int32_t max_result;
+        int d1, d2;
+        TEquation first;
+        std::string expected_line;
+    } cases[] = {
+        {9, 1, 1, {4, 5, 9, false}, "1: Sandwich plus Hotdog gleich Hamburger"},
+        {10, 1, 1, {4, 6, 10, false}, "1: Sandwich plus Banane gleich Rotwein Bierkrug"},
+        {10, 1, 1, {4, 5, 9, false}, "1: Sandwich plus Hotdog gleich Hamburger"},
+        {99, 2, 1, {90, 9, 99, false}, "1: Hamburger Bierkrug plus Hamburger gleich Hamburger Hamburger"},
+        {100, 2, 1, {91, 9, 100, false}, "1: Hamburger Rotwein plus Hamburger gleich Rotwein Bierkrug Bierkrug"},
+        {100, 1, 2, {9, 1, 10, false}, "1: Hamburger plus Rotwein gleich Rotwein Bierkrug"},
+        {999, 2, 2, {99, 99, 999, false}, "1: Hamburger Hamburger plus Hamburger Hamburger gleich Hamburger Hamburger Hamburger"},
+        {1000, 2, 2, {99, 99, 1000, false}, "1: Hamburger Hamburger plus Hamburger Hamburger gleich "},
+    };
+    for (const auto& c : cases) {
+        TEquations equations{};
+        equations[0] = c.first;
+        const std::string text = task_panel_description(example_board(equations, c.d1, c.d2, c.max_result));
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.expected_line) << "largest result " << c.max_result;
+    }
+}
+
 TEST(TaskPanelDescription, SaysTheDigitsThatThePanelDraws)
 {
     // Across every operand setting and result layout, the digits said of each equation are
     // the digits drawn, left to right.
     std::mt19937 random(7);
-    const int32_t largest[] = {9, 15, 99, 169, 999, 1000};
+    const int32_t largest[] = {9, 10, 15, 99, 100, 169, 999, 1000};
     for (int d1 : {1, 2}) {
         for (int d2 : {1, 2}) {
             for (int32_t max_result : largest) {

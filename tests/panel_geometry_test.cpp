@@ -64,28 +64,34 @@ TEST(TaskGlyphs, PlacesFollowTheOperandDigitsAndTheResultLayout)
         {1, 2, -1, 40, 90, 140, 180, 230, {240}, {280, 320}, {280, 320, 360}},
         {2, 2, 40, 80, 130, 180, 220, 270, {240}, {320, 360}, {320, 360, 400}},
     };
+    const std::vector<int> no_places;
     for (const auto& s : settings) {
         SCOPED_TRACE(std::to_string(s.d1) + ", " + std::to_string(s.d2));
         const int a = s.d1 == 2 ? 12 : 2;
         const int b = s.d2 == 2 ? 34 : 4;
+        // Each layout from both sides of where it begins, with a result as wide as the largest.
         const struct {
-            int32_t max_result, c;
+            int32_t max_result;
             const std::vector<int>& places;
-        } layouts[] = {{9, 6, s.result_1}, {99, 46, s.result_2}, {999, 146, s.result_3}};
+        } layouts[] = {{9, s.result_1},    {10, s.result_2},  {99, s.result_2},
+                       {100, s.result_3},  {999, s.result_3}, {1000, no_places}};
         for (const auto& layout : layouts) {
-            const auto glyphs = equation_glyphs({a, b, layout.c, false}, 3, s.d1, s.d2, layout.max_result);
+            const int32_t c = layout.max_result;
+            const auto glyphs = equation_glyphs({a, b, c, false}, 3, s.d1, s.d2, layout.max_result);
             EXPECT_NE(std::find(glyphs.begin(), glyphs.end(), sign(s.plus, 106, '+')), glyphs.end());
             EXPECT_NE(std::find(glyphs.begin(), glyphs.end(), sign(s.equals, 106, '=')), glyphs.end());
-            std::vector<int> xs;
-            for (const auto& [x, value] : digits_by_x(glyphs))
-                xs.push_back(x);
-            std::vector<int> expected;
-            for (int x : {s.a_tens, s.a_units, s.b_tens, s.b_units})
-                if (x >= 0)
-                    expected.push_back(x);
-            expected.insert(expected.end(), layout.places.begin(), layout.places.end());
+            std::vector<std::pair<int, int>> expected;
+            if (s.a_tens >= 0)
+                expected.emplace_back(s.a_tens, a / 10);
+            expected.emplace_back(s.a_units, a % 10);
+            if (s.b_tens >= 0)
+                expected.emplace_back(s.b_tens, b / 10);
+            expected.emplace_back(s.b_units, b % 10);
+            const std::string c_digits = std::to_string(c);
+            for (std::size_t i = 0; i < layout.places.size(); ++i)
+                expected.emplace_back(layout.places[i], c_digits[i] - '0');
             std::sort(expected.begin(), expected.end());
-            EXPECT_EQ(xs, expected) << "largest result " << layout.max_result;
+            EXPECT_EQ(digits_by_x(glyphs), expected) << "largest result " << layout.max_result;
         }
     }
 }

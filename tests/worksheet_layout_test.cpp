@@ -1,11 +1,18 @@
 // The worksheet's geometry: everything on the sheet, nothing overlapping, large enough on
-// paper, and the paper of the country.
+// paper, the result column as on screen, and the paper of the country.
 
 #include "panel_geometry.h"
+#include "picture_records.h"
+#include "picture_renderer.h"
+#include "worksheet.h"
 #include "worksheet_layout.h"
+
+#include "example_puzzles.h"
+#include "image_checks.h"
 
 #include <QLocale>
 #include <QPageLayout>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +54,68 @@ TEST(WorksheetLayout, TheWidestEquationsFitBetweenTheNameLineAndTheTable)
             EXPECT_LE(place.bottom(), kTableCaptionRect.top()) << line;
             EXPECT_LE(place.right(), kSheetWidth) << line;
         }
+    }
+}
+
+// A puzzle page painted at one pixel per sheet unit.
+QImage painted_puzzle_page(const TGameState& puzzle)
+{
+    QImage page(kSheet.size().toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    paint_worksheet_page(painter, kSheet, worksheet_pages({puzzle}, false, false).front());
+    return page;
+}
+
+QImage record_alone(int id)
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw_record(painter, QPointF(0, 0), picture_record_of(id));
+    return image;
+}
+
+TEST(WorksheetLayout, TheResultColumnFollowsTheLargestResultAsOnScreen)
+{
+    // Each layout from both sides of where it begins; x and digit of the result places of
+    // equation 1. Results of 999 and more come only from a hand-edited example list.
+    const struct {
+        int32_t max_result;
+        int d1, d2;
+        TEquation first;
+        std::vector<std::pair<int, int>> result;
+    } layouts[] = {
+        {9, 1, 1, {4, 5, 9, false}, {{240, 9}}},
+        {10, 1, 1, {4, 6, 10, false}, {{240, 1}, {280, 0}}},
+        {99, 2, 1, {90, 9, 99, false}, {{280, 9}, {320, 9}}},
+        {100, 2, 1, {91, 9, 100, false}, {{280, 1}, {320, 0}, {360, 0}}},
+        {100, 1, 2, {7, 8, 15, false}, {{320, 1}, {360, 5}}},
+        {999, 2, 2, {99, 99, 999, false}, {{320, 9}, {360, 9}, {400, 9}}},
+        {1000, 2, 2, {99, 99, 1000, false}, {}},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE("largest result " + std::to_string(layout.max_result) + " under " + std::to_string(layout.d1) +
+                     "+" + std::to_string(layout.d2));
+        TEquations equations{};
+        equations[0] = layout.first;
+        const TGameState puzzle = testing::example_board(equations, layout.d1, layout.d2, layout.max_result);
+        QImage page;
+        ASSERT_NO_THROW(page = painted_puzzle_page(puzzle));
+        const int y = 26 + static_cast<int>(kEquationsTop);
+        for (const auto& [x, digit] : layout.result) {
+            const int id = puzzle.symbol_set_base + puzzle.symbol_of_digit[static_cast<std::size_t>(digit)];
+            EXPECT_TRUE(testing::close_pixels(testing::region(page, QRect(x, y, 32, 32)), record_alone(id),
+                                              testing::kRecordTolerance))
+                << "digit " << digit << " at " << x;
+        }
+        // Nothing between the "=" and the result, nor after it.
+        const int after_equals = 40 * (layout.d1 + layout.d2) + 150;
+        const int first_result_x = layout.result.empty() ? static_cast<int>(kSheetWidth) : layout.result.front().first;
+        const int after_result = layout.result.empty() ? first_result_x : layout.result.back().first + 32;
+        EXPECT_TRUE(testing::all_white(testing::region(page, QRect(after_equals, y, first_result_x - after_equals, 32))));
+        EXPECT_TRUE(testing::all_white(
+            testing::region(page, QRect(after_result, y, static_cast<int>(kSheetWidth) - after_result, 32))));
     }
 }
 

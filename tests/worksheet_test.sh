@@ -38,10 +38,12 @@ images=$(pdfimages -list "$dir/three.pdf" | tail -n +3)
 "$check" "$dir/three.pdf" 11 3 2+2 3 --solutions || fail "the pages are not drawn as the puzzles deal"
 
 echo "== The other settings and sets, by number"
-for settings in "1+1 0" "1+2 1" "2+1 2"; do
-    read -r digits set <<<"$settings"
-    run --worksheet "$dir/$set.pdf" --digits "$digits" --set "$set" --seed 5 >/dev/null 2>&1 || fail "$settings: status $?"
-    "$check" "$dir/$set.pdf" 5 1 "$digits" "$set" || fail "$settings: the page is not drawn as the puzzle deals"
+# Each seed deals a puzzle whose largest result is 10 or 100, where the result column widens.
+for settings in "1+1 0 13" "1+2 1 36" "2+1 2 19"; do
+    read -r digits set seed <<<"$settings"
+    run --worksheet "$dir/$set.pdf" --digits "$digits" --set "$set" --seed "$seed" >/dev/null 2>"$dir/err" ||
+        fail "$settings: status $?: $(cat "$dir/err")"
+    "$check" "$dir/$set.pdf" "$seed" 1 "$digits" "$set" || fail "$settings: the page is not drawn as the puzzle deals"
 done
 
 echo "== Letter in the United States"

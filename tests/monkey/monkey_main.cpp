@@ -1,10 +1,12 @@
 // A monkey at the real window: a seeded random stream of real mouse, key and timer events,
-// headless. Every modal box (a closing message, an error box) is answered as it opens, and
-// so are the task panel's menu and the dialogs of printing and saving. After
-// every event the game state keeps its invariants and the labels show it; at the end Esc
-// must close the window. Between two boards (a new task or an example, told apart from play
-// by their drawing of random numbers) cells only disappear, digits only get solved and
-// errors only rise, whether the play was by mouse or by key.
+// headless. Every modal box is answered as it opens, and so are the task panel's menu and
+// the dialogs of printing and saving. After every event the game state keeps its invariants
+// and the labels show it, and no message box but a puzzle's closing message has come up
+// (the monkey cancels every dialog, so any other box tells of an error); at the end Esc must
+// close the window. Between two boards (a new task or an example, told apart from play by
+// their drawing of random numbers) cells only disappear, digits only get solved and errors
+// only rise, whether the play was by mouse or by key. A violation is reported with the seed,
+// its event and the events before it.
 //
 //   monkey [--seed N] [--events E]
 
@@ -19,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -70,6 +74,37 @@ Qt::MouseButton random_button(TSoakRandom& random)
 {
     const int64_t roll = random.between(1, 100);
     return roll <= 60 ? Qt::LeftButton : roll <= 90 ? Qt::RightButton : Qt::MiddleButton;
+}
+
+std::string button_name(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
+}
+
+std::string key_name(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const std::string name =
+        QKeySequence(QKeyCombination(modifiers & ~Qt::KeypadModifier, key)).toString(QKeySequence::PortableText).toStdString();
+    return modifiers & Qt::KeypadModifier ? name + " (keypad)" : name;
+}
+
+// "Shift+", "Ctrl+", "Alt+" or nothing, before a mouse button.
+std::string modifiers_text(Qt::KeyboardModifiers modifiers)
+{
+    std::string text;
+    if (modifiers & Qt::ShiftModifier)
+        text += "Shift+";
+    if (modifiers & Qt::ControlModifier)
+        text += "Ctrl+";
+    if (modifiers & Qt::AltModifier)
+        text += "Alt+";
+    return text;
+}
+
+// The closing message of a finished puzzle; any other message box tells of an error.
+bool is_closing_message(const QMessageBox& box)
+{
+    return box.text().startsWith(QStringLiteral("Gratulation! "));
 }
 
 // The game's random numbers, counted: only a new board (a new task or an example) draws any,
@@ -116,11 +151,28 @@ public:
     {
         const raz::TGameState before = window_.game_state();
         const uint64_t draws_before = game_random_.draws;
+        event_.clear();
         send_random_event();
+        // What the event left for later (a panel's error is told once the event is over)
+        // comes up now, within this event.
+        QCoreApplication::processEvents();
         const raz::TGameState& s = window_.game_state();
         const bool new_board = game_random_.draws != draws_before || s.equations != before.equations;
-        if (new_board)
+        if (new_board) {
             ++counts["new boards"];
+            ++counts["new boards of " + std::to_string(s.operand_digits_1) + "+" + std::to_string(s.operand_digits_2) +
+                     " digits"];
+            if (s.max_result == 10 || s.max_result == 100)
+                ++counts["new boards whose largest result is " + std::to_string(s.max_result)];
+            event_ += ", a new board";
+        }
+        recent_.push_back(event_);
+        if (recent_.size() > kRecentEvents)
+            recent_.pop_front();
+        if (!error_box_.empty()) {
+            what = "an error box: \"" + error_box_ + "\"";
+            return false;
+        }
         if (auto broken = raz::testing::broken_invariant(s, new_board ? nullptr : &before, std::nullopt)) {
             what = *broken;
             return false;
@@ -146,9 +198,31 @@ public:
         return !window_.isVisible();
     }
 
+    // The last events, oldest first, each as sent and with what it opened.
+    const std::deque<std::string>& recent_events() const { return recent_; }
+
     std::map<std::string, uint64_t> counts;
 
 private:
+    static constexpr std::size_t kRecentEvents = 25;
+
+    // Where a point of the window lands: the widget's object name, if it has one.
+    std::string at_text(QPoint at)
+    {
+        std::string text = "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
+        for (const QWidget* widget = window_.childAt(at); widget && widget != &window_;
+             widget = widget->parentWidget()) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QStringLiteral("qt_"))) {
+                text += " on " + widget->objectName().toStdString();
+                break;
+            }
+        }
+        return text;
+    }
+
+    // What the monkey did in this event, for the report of a violation.
+    void tell(const std::string& what) { event_ += event_.empty() ? what : ", " + what; }
+
     QWidget* focus() { return QApplication::focusWidget() ? QApplication::focusWidget() : &window_; }
 
     QPoint random_point()
@@ -175,19 +249,41 @@ private:
             const int row = raz::testing::row_of_digit(window_.game_state(), digit);
             QWidget* panel = window_.findChild<QWidget*>(QStringLiteral("PaintBox2"));
             const QPoint at = panel->mapTo(&window_, raz::answer_cell(row, digit).center());
-            QTest::mouseClick(handle, random_.chance(85) ? Qt::LeftButton : random_button(random_), {}, at);
+            const Qt::MouseButton button = random_.chance(85) ? Qt::LeftButton : random_button(random_);
+            tell(button_name(button) + " click at the cell of digit " + std::to_string(digit) + " in its row " +
+                 std::to_string(row) + " " + at_text(at));
+            QTest::mouseClick(handle, button, {}, at);
             ++counts["clicks at a row's digit"];
+            return;
+        }
+        if (kind <= 18) {
+            // At one of the operand settings, so that every setting gets dealt and played: a
+            // click anywhere hits the rarer ones seldom.
+            const QString item = QStringLiteral("r_%1operator_item%2")
+                                     .arg(random_.between(1, 2))
+                                     .arg(random_.between(0, 1));
+            auto* radio = window_.findChild<QAbstractButton*>(item);
+            const QPoint at = radio->mapTo(&window_, radio->rect().center());
+            tell("left click at " + at_text(at));
+            QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+            ++counts["clicks at an operand setting"];
             return;
         }
         if (kind <= 40) {
             const QPoint at = random_point();
-            QTest::mouseClick(handle, random_button(random_), random_modifiers(random_), at);
+            const Qt::MouseButton button = random_button(random_);
+            const Qt::KeyboardModifiers modifiers = random_modifiers(random_);
+            tell(modifiers_text(modifiers) + button_name(button) + " click at " + at_text(at));
+            QTest::mouseClick(handle, button, modifiers, at);
             ++counts["clicks"];
             return;
         }
         if (kind <= 44) {
             const QPoint at = random_point();
-            QTest::mouseDClick(handle, random_button(random_), random_modifiers(random_), at);
+            const Qt::MouseButton button = random_button(random_);
+            const Qt::KeyboardModifiers modifiers = random_modifiers(random_);
+            tell(modifiers_text(modifiers) + button_name(button) + " double click at " + at_text(at));
+            QTest::mouseDClick(handle, button, modifiers, at);
             ++counts["double clicks"];
             return;
         }
@@ -195,8 +291,10 @@ private:
             // A press and its release apart, with the pointer moved in between.
             const Qt::MouseButton button = random_button(random_);
             const QPoint at = random_point();
+            const QPoint release_at = random_point();
+            tell(button_name(button) + " press at " + at_text(at) + ", released at " + at_text(release_at));
             QTest::mousePress(handle, button, Qt::NoModifier, at);
-            QTest::mouseRelease(handle, button, Qt::NoModifier, random_point());
+            QTest::mouseRelease(handle, button, Qt::NoModifier, release_at);
             ++counts["presses and releases apart"];
             return;
         }
@@ -215,16 +313,21 @@ private:
                 modifiers |= Qt::KeypadModifier;
             if (focus()->objectName() == QStringLiteral("PaintBox2"))
                 ++counts["keys on the answer grid"];
+            tell("key " + key_name(key, modifiers) + " on " + focus()->objectName().toStdString());
             QTest::keyClick(focus(), key, modifiers);
             ++counts["keys"];
             return;
         }
         if (kind <= 97) {
-            tick(random_.chance(90) ? random_.between(850, 950) : random_.between(0, 60'000));
+            const int64_t step_ms = random_.chance(90) ? random_.between(850, 950) : random_.between(0, 60'000);
+            tell("clock tick after " + std::to_string(step_ms) + " ms");
+            tick(step_ms);
             ++counts["clock ticks"];
             return;
         }
-        QTest::qWait(static_cast<int>(random_.between(0, 20)));  // let the real timers run
+        const int pause_ms = static_cast<int>(random_.between(0, 20));
+        tell("a pause of " + std::to_string(pause_ms) + " ms");
+        QTest::qWait(pause_ms);  // let the real timers run
         ++counts["pauses"];
     }
 
@@ -251,14 +354,17 @@ private:
                 // Taken once this timer's slot has returned: a dialog it opens runs an event
                 // loop of its own, in which this timer must fire again to answer it.
                 QTimer::singleShot(0, chosen, &QAction::trigger);
+                tell("menu entry \"" + chosen->text().toStdString() + "\" taken");
                 ++counts["menu entries taken: " + chosen->text().toStdString()];
             } else {
+                tell("menu closed");
                 ++counts["menus closed"];
             }
             return;
         }
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible() && !qobject_cast<QMessageBox*>(dialog)) {
+            tell("dialog \"" + dialog->windowTitle().toStdString() + "\" cancelled");
             dialog->reject();
             ++counts["dialogs cancelled"];
             return;
@@ -266,6 +372,14 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
+        if (is_closing_message(*box)) {
+            tell("closing message answered");
+        } else {
+            // Told as the event's violation; answered all the same, so that the event ends.
+            if (error_box_.empty())
+                error_box_ = box->text().toStdString();
+            tell("message box \"" + box->text().toStdString() + "\" answered");
+        }
         // The clock goes on behind a closing message.
         if (random_.chance(30))
             tick(random_.between(850, 15'000));
@@ -289,6 +403,9 @@ private:
     QLabel* errors_ = nullptr;
     QLabel* points_ = nullptr;
     QTimer answer_;
+    std::string event_;      // the event of this step, as told
+    std::string error_box_;  // the text of the first box that was no closing message
+    std::deque<std::string> recent_;
 };
 
 }  // namespace
@@ -308,6 +425,13 @@ int main(int argc, char* argv[])
         if (!monkey.step(what)) {
             std::printf("VIOLATION at event %llu of seed %llu: %s\n", static_cast<unsigned long long>(n),
                         static_cast<unsigned long long>(options.seed), what.c_str());
+            const std::deque<std::string>& recent = monkey.recent_events();
+            std::printf("The last %zu events, the violating one last:\n", recent.size());
+            uint64_t number = n + 1 - recent.size();
+            for (const std::string& event : recent)
+                std::printf("  %llu. %s\n", static_cast<unsigned long long>(number++), event.c_str());
+            std::printf("Replay: monkey --seed %llu --events %llu\n", static_cast<unsigned long long>(options.seed),
+                        static_cast<unsigned long long>(n + 1));
             return 1;
         }
     }
