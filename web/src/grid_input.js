@@ -91,26 +91,32 @@ export function attachGridInput(list, cursor, press) {
     return touch;
   };
 
+  // A touch is judged by how long it is held; its press comes with the lift or the timer.
   list.addEventListener("pointerdown", (event) => {
     const cell = cellAt(event.target);
+    if (!cell || event.pointerType !== "touch") return;
+    event.preventDefault();  // and so no mouse events follow the touch
+    const touch = {
+      cell: /** @type {HTMLElement} */ (cell),
+      x: event.clientX,
+      y: event.clientY,
+      struck: false,
+      timer: window.setTimeout(() => {
+        touch.struck = true;
+        touch.cell.classList.remove("holding");
+        pressCell(cell, Button.right);
+      }, kLongPressMs),
+    };
+    touch.cell.classList.add("holding");
+    touches.set(event.pointerId, touch);
+  });
+
+  // The mouse acts on the press, as on the desktop. The press does not move the focus, which
+  // stays where it was (or on the closing message that the press may open).
+  list.addEventListener("mousedown", (event) => {
+    const cell = cellAt(event.target);
     if (!cell) return;
-    if (event.pointerType === "touch") {
-      event.preventDefault();
-      const touch = {
-        cell: /** @type {HTMLElement} */ (cell),
-        x: event.clientX,
-        y: event.clientY,
-        struck: false,
-        timer: window.setTimeout(() => {
-          touch.struck = true;
-          touch.cell.classList.remove("holding");
-          pressCell(cell, Button.right);
-        }, kLongPressMs),
-      };
-      touch.cell.classList.add("holding");
-      touches.set(event.pointerId, touch);
-      return;
-    }
+    event.preventDefault();
     if (event.button === 0) pressCell(cell, Button.left);
     else if (event.button === 2) pressCell(cell, Button.right);
   });

@@ -108,6 +108,11 @@ function play(game) {
     if (!ui.message.open) ui.message.showModal();
   };
   ui.message.addEventListener("close", () => show(game.closeMessage()));
+  // A press beside the open message leaves the focus on its button, as a modal box keeps it.
+  document.addEventListener("mousedown", (event) => {
+    const inside = event.target instanceof Node && event.target !== ui.message && ui.message.contains(event.target);
+    if (ui.message.open && !inside) event.preventDefault();
+  });
 
   attachGridInput(ui.rows, cursor, (button, row, column) => show(game.press(button, row, column)));
 

@@ -36,3 +36,24 @@ export function playNative(seed, script) {
     .trimEnd()
     .split("\n");
 }
+
+/**
+ * The native session's state after each move of a script.
+ * @param {number} seed
+ * @param {string[]} script
+ */
+export function nativeStates(seed, script) {
+  const lines = playNative(seed, script);
+  const states = [];
+  for (let i = 0; i < lines.length; i += 6) {
+    const [, score, , errors] = lines[i + 1].split(" ");
+    states.push({
+      score: Number(score),
+      errors: Number(errors),
+      equations: lines[i + 2].split(" ").slice(1),
+      rows: lines[i + 3].split(" ").slice(1).map(Number),
+      message: lines[i + 5].slice("message ".length).replace(/\\r\\n/g, "\n"),
+    });
+  }
+  return states;
+}
