@@ -31,7 +31,7 @@ export function renderAnswerPanel(list, rows) {
       button.style.setProperty("--column", String(column));
       const help = column === kHelpColumn;
       button.setAttribute("aria-label", `${row.name}: ${help ? "Hilfe" : column}`);
-      button.append(pictureImage({ id: help ? kHelpPicture : kDigitPictureBase + column, size: 40 }, ""));
+      button.append(pictureImage({ id: help ? kHelpPicture : kDigitPictureBase + column, size: 40 }, "", "cell-picture"));
       item.append(button);
     });
     return item;
