@@ -149,6 +149,7 @@ function play(game) {
   fillWorksheet();
   ui.main.removeAttribute("aria-busy");
   document.documentElement.dataset.ready = "true";
+  performance.mark("razuraviziv-first-puzzle");
 }
 
 async function start() {
@@ -159,6 +160,7 @@ async function start() {
   const seed = typeof asked === "number" ? asked : randomSeed();
   /** @type {Game} */
   let game;
+  performance.mark("razuraviziv-start");
   try {
     if (!globalThis.createRazuraviziv) throw new Error("razuraviziv.js fehlt");
     game = await loadGame(globalThis.createRazuraviziv, seed);
@@ -170,6 +172,7 @@ async function start() {
     document.documentElement.dataset.ready = "failed";
     return;
   }
+  performance.mark("razuraviziv-loaded");
   play(game);
 }
 
