@@ -3,18 +3,19 @@
 #include "state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 TAnswerKey move_to(int row, int column)
 {
     return {TAnswerKey::TKind::move, {std::clamp(row, 1, raz::kRowCount), std::clamp(column, 0, raz::kHelpColumn)},
-            Qt::NoButton};
+            {}};
 }
 
-TAnswerKey press(Qt::MouseButton button, int row, int column)
+TAnswerKey play(raz::TMove move)
 {
-    return {TAnswerKey::TKind::press, {row, column}, button};
+    return {TAnswerKey::TKind::play, {0, 0}, std::move(move)};
 }
 
 // A character that some keyboard layouts type with Shift (or AltGr), such as "?" or the
@@ -49,16 +50,16 @@ TAnswerKey answer_key(int key, Qt::KeyboardModifiers modifiers, raz::TGridCell c
     case Qt::Key_End:
         return move_to(row, raz::kHelpColumn);
     case Qt::Key_Space:
-        return press(Qt::LeftButton, row, column);
+        return play(*raz::move_for_press(raz::TMouseButton::left, row, column));
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
     case Qt::Key_X:
-        return press(Qt::RightButton, row, column);
+        return play(raz::TStrikeOut{row, column});
     case Qt::Key_Question:
-        return press(Qt::LeftButton, row, raz::kHelpColumn);
+        return play(raz::THelp{row});
     default:
         if (key >= Qt::Key_0 && key <= Qt::Key_9)
-            return press(Qt::LeftButton, row, key - Qt::Key_0);
+            return play(raz::TClaim{row, key - Qt::Key_0});
         return {};
     }
 }

@@ -30,8 +30,8 @@ void TAnswerPanel::keyPressEvent(QKeyEvent* event)
             emit cursor_moved(cursor_.row, cursor_.column);
         }
         return;
-    case TAnswerKey::TKind::press:
-        emit pick(action.button, action.cell.row, action.cell.column);
+    case TAnswerKey::TKind::play:
+        emit key_move(action.play);
         return;
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "paint_box.h"
+#include "moves.h"
 #include "panel_geometry.h"
 
 // The answer panel: a paint box that can also be played from the keyboard. It takes the focus
 // by Tab only, and while it has it, a frame marks the cursor's cell; the keys move the cursor
-// or stand for a mouse press on a cell, which goes out as a pick to be judged like a press.
-// Without the focus it shows its frame exactly as composed.
+// or make a move on the grid. Without the focus it shows its frame exactly as composed.
 class TAnswerPanel : public TPaintBox {
     Q_OBJECT
 
@@ -16,8 +16,8 @@ public:
     raz::TGridCell cursor() const { return cursor_; }
 
 signals:
-    // A press from the keyboard on the cell (row, column), as if by this mouse button.
-    void pick(Qt::MouseButton button, int row, int column);
+    // A move made from the keyboard.
+    void key_move(const raz::TMove& move);
     void cursor_moved(int row, int column);
 
 protected:

@@ -3,16 +3,12 @@
 #include "ui_fzizode.h"
 
 #include "accessible_names.h"
-#include "clock.h"
-#include "examples.h"
+#include "example_list.h"
 #include "fonts.h"
 #include "game_button.h"
-#include "new_task.h"
 #include "panel_descriptions.h"
 #include "panel_geometry.h"
 #include "panels.h"
-#include "picks.h"
-#include "picture_sets.h"
 #include "program_icon.h"
 #include "screen_centred_message_box.h"
 #include "screen_fit.h"
@@ -87,10 +83,12 @@ QButtonGroup* radio_items(QGroupBox* box)
 }  // namespace
 
 Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::Tfzizode>()), ports_{*this, random, time},
+    : QWidget(parent), ui_(std::make_unique<Ui::Tfzizode>()), session_(random, time),
       time_separator_(time_separator())
 {
     ui_->setupUi(this);
+    for (const std::string& item : raz::example_list())
+        ui_->LB1->addItem(QString::fromStdString(item));
     r_1operator_items_ = radio_items(ui_->r_1operator);
     r_2operator_items_ = radio_items(ui_->r_2operator);
     r_zeichensatz_items_ = radio_items(ui_->r_zeichensatz);
@@ -103,7 +101,7 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* 
     name_controls(*ui_);
     create_menu();
     worksheet_ = new TWorksheetActions(
-        this, {[this]() -> const raz::TGameState& { return state_; }, [this] { return ui_->PaintBox1->frame(); }});
+        this, {[this]() -> const raz::TGameState& { return session_.state(); }, [this] { return ui_->PaintBox1->frame(); }});
     ui_->PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect_events();
     FormCreate();
@@ -178,7 +176,7 @@ void Tfzizode::connect_events()
     connect(ui_->PaintBox1, &TPaintBox::paint_requested, this, &Tfzizode::PaintBox1Paint);
     connect(ui_->PaintBox2, &TPaintBox::paint_requested, this, &Tfzizode::PaintBox2Paint);
     connect(ui_->PaintBox2, &TPaintBox::mouse_down, this, &Tfzizode::PaintBox2MouseDown);
-    connect(ui_->PaintBox2, &TAnswerPanel::pick, this, &Tfzizode::PaintBox2KeyDown);
+    connect(ui_->PaintBox2, &TAnswerPanel::key_move, this, &Tfzizode::play);
     connect(ui_->PaintBox2, &TAnswerPanel::cursor_moved, this, &Tfzizode::describe_answer_panel);
     connect(Timer1, &QTimer::timeout, this, &Tfzizode::Timer1Timer);
     connect(ui_->PaintBox1, &QWidget::customContextMenuRequested, this, &Tfzizode::PaintBox1ContextPopup);
@@ -188,7 +186,9 @@ void Tfzizode::connect_events()
 
 void Tfzizode::FormCreate()
 {
-    run_handler([this] { raz::start_game(state_, ports_); });
+    run_handler([this] {
+        show_outcome(session_.start(r_1operator_items_->checkedId(), r_2operator_items_->checkedId()));
+    });
 }
 
 void Tfzizode::S7Click()
@@ -198,13 +198,13 @@ void Tfzizode::S7Click()
 
 void Tfzizode::D1Click()
 {
-    run_handler([this] { raz::start_new_task(state_, ports_); });
+    play(raz::TNewTask{r_1operator_items_->checkedId(), r_2operator_items_->checkedId()});
 }
 
 void Tfzizode::PaintBox1Paint()
 {
     try {
-        ui_->PaintBox1->show_frame(raz::compose_task_panel(state_, pictures_, ui_->PaintBox1->devicePixelRatioF()));
+        ui_->PaintBox1->show_frame(raz::compose_task_panel(game_state(), pictures_, ui_->PaintBox1->devicePixelRatioF()));
         task_panel_error_.clear();
     } catch (const raz::TPictureError& e) {
         report_paint_error(task_panel_error_, QString::fromStdString(e.what()));
@@ -215,54 +215,47 @@ void Tfzizode::PaintBox2Paint()
 {
     try {
         ui_->PaintBox2->show_frame(
-            raz::compose_answer_panel(state_, pictures_, ui_->PaintBox2->devicePixelRatioF()));
+            raz::compose_answer_panel(game_state(), pictures_, ui_->PaintBox2->devicePixelRatioF()));
         answer_panel_error_.clear();
     } catch (const raz::TPictureError& e) {
         report_paint_error(answer_panel_error_, QString::fromStdString(e.what()));
         return;
     }
-    write_score_label(state_.score);
+    write_score_label();
 }
 
 void Tfzizode::PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
-    press_cell(button, raz::press_to_cell(x, y));
-}
-
-void Tfzizode::PaintBox2KeyDown(Qt::MouseButton button, int row, int column)
-{
-    // The key stands for this press on the cell: the same pick as the mouse's.
-    press_cell(button, {row, column});
-}
-
-void Tfzizode::press_cell(Qt::MouseButton button, raz::TGridCell at)
-{
-    if (const std::optional<raz::TMouseButton> pressed = game_button(button))
-        run_handler([&] { raz::apply_pick(state_, *this, *pressed, at.row, at.column); });
+    const std::optional<raz::TMouseButton> pressed = game_button(button);
+    if (!pressed)
+        return;
+    const raz::TGridCell at = raz::press_to_cell(x, y);
+    if (const std::optional<raz::TMove> move = raz::move_for_press(*pressed, at.row, at.column))
+        play(*move);
 }
 
 void Tfzizode::describe_answer_panel()
 {
     const raz::TGridCell at = ui_->PaintBox2->cursor();
-    describe_panel(ui_->PaintBox2, raz::answer_panel_description(state_, at.row, at.column));
+    describe_panel(ui_->PaintBox2, raz::answer_panel_description(game_state(), at.row, at.column));
 }
 
 void Tfzizode::Timer1Timer()
 {
-    run_handler([this] { raz::clock_tick(state_, ports_.time, *this); });
+    play(raz::TClockTick{});
 }
 
 void Tfzizode::r_zeichensatzClick()
 {
-    run_handler([this] { raz::choose_picture_set(state_, *this, r_zeichensatz_items_->checkedId()); });
+    play(raz::TChoosePictureSet{r_zeichensatz_items_->checkedId()});
 }
 
 void Tfzizode::SpeedButton1Click()
 {
-    std::vector<std::string> items;
+    raz::TNextExample example;
     for (int i = 0; i < ui_->LB1->count(); ++i)
-        items.push_back(ui_->LB1->item(i)->text().toStdString());
-    run_handler([&] { raz::load_next_example(state_, ports_, items); });
+        example.list_items.push_back(ui_->LB1->item(i)->text().toStdString());
+    play(example);
 }
 
 void Tfzizode::PaintBox1ContextPopup(const QPoint& at)
@@ -300,16 +293,61 @@ void Tfzizode::show_error(const QString& text)
     box.exec();
 }
 
-// --- what the game asks of the window --------------------------------------------------
+// --- showing what a move changed ------------------------------------------------------
 
-void Tfzizode::write_error_label(int32_t error_count)
+void Tfzizode::play(const raz::TMove& move)
 {
-    write_label(ui_->l_fehler, QString::fromStdString(raz::error_text(error_count)));
+    run_handler([&] { show_outcome(session_.apply(move)); });
 }
 
-void Tfzizode::write_score_label(int32_t score)
+void Tfzizode::show_outcome(const raz::TOutcome& out)
 {
-    write_label(ui_->l_punkte, QString::fromStdString(raz::score_text(score)));
+    if (out.operand_items) {
+        select_operand_item(r_1operator_items_, (*out.operand_items)[0]);
+        select_operand_item(r_2operator_items_, (*out.operand_items)[1]);
+    }
+    if (out.clock_switched) {
+        // QTimer::start() would restart a running timer and shift its ticks.
+        if (!game_state().clock_running)
+            Timer1->stop();
+        else if (!Timer1->isActive())
+            Timer1->start();
+    }
+    if (out.error_label)
+        write_error_label();
+    if (out.clock_label_ms)
+        write_clock_label(*out.clock_label_ms);
+    if (out.score_label)
+        write_score_label();
+    if (out.task_panel)
+        redraw_task_panel();
+    if (out.answer_panel)
+        redraw_answer_panel();
+    if (out.message)
+        show_closing_message(*out.message);
+}
+
+void Tfzizode::show_closing_message(const std::string& text)
+{
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    TScreenCentredMessageBox box(QMessageBox::NoIcon, QStringLiteral("Razuraviziv"), shown, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    // The clock goes on ticking while the player reads.
+    box.exec();
+    show_outcome(session_.apply(raz::TCloseMessage{}));
+}
+
+void Tfzizode::write_error_label()
+{
+    write_label(ui_->l_fehler, QString::fromStdString(raz::error_text(game_state().error_count)));
+}
+
+void Tfzizode::write_score_label()
+{
+    write_label(ui_->l_punkte, QString::fromStdString(raz::score_text(game_state().score)));
 }
 
 void Tfzizode::write_clock_label(int64_t elapsed_ms)
@@ -318,11 +356,11 @@ void Tfzizode::write_clock_label(int64_t elapsed_ms)
     name_clock(ui_->l_zeit);
 }
 
-// The game redraws a panel whenever what it shows changes, and only then does what a screen
-// reader hears of it change; a repaint the platform asks for changes neither.
+// What a screen reader hears of a panel changes only when the game redraws it; a repaint the
+// platform asks for changes neither.
 void Tfzizode::redraw_task_panel()
 {
-    describe_panel(ui_->PaintBox1, raz::task_panel_description(state_));
+    describe_panel(ui_->PaintBox1, raz::task_panel_description(game_state()));
     PaintBox1Paint();
     ui_->PaintBox1->repaint();
 }
@@ -334,39 +372,8 @@ void Tfzizode::redraw_answer_panel()
     ui_->PaintBox2->repaint();
 }
 
-void Tfzizode::set_clock_enabled(bool enabled)
+void Tfzizode::select_operand_item(QButtonGroup* items, int index)
 {
-    // QTimer::start() would restart a running timer and shift its ticks.
-    if (enabled && !Timer1->isActive())
-        Timer1->start();
-    else if (!enabled)
-        Timer1->stop();
-}
-
-void Tfzizode::show_message(const std::string& text)
-{
-    QString shown = QString::fromStdString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    TScreenCentredMessageBox box(QMessageBox::NoIcon, QStringLiteral("Razuraviziv"), shown, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
-}
-
-QButtonGroup* Tfzizode::operand_group(raz::TOperandGroup group) const
-{
-    return group == raz::TOperandGroup::first ? r_1operator_items_ : r_2operator_items_;
-}
-
-int Tfzizode::operand_item(raz::TOperandGroup group) const
-{
-    return operand_group(group)->checkedId();
-}
-
-void Tfzizode::set_operand_item(raz::TOperandGroup group, int index)
-{
-    QButtonGroup* items = operand_group(group);
     if (QAbstractButton* item = items->button(index)) {
         item->setChecked(true);
         return;

@@ -4,7 +4,10 @@
 #include "paint_box.h"
 #include "panel_geometry.h"
 #include "picture_renderer.h"
+#include "moves.h"
+#include "outcome.h"
 #include "ports.h"
+#include "session.h"
 #include "state.h"
 
 #include <QWidget>
@@ -23,27 +26,16 @@ namespace Ui {
 class Tfzizode;
 }
 
-// The main window: the design, the wiring of its events to the game, and the operations
-// the game asks of it.
-class Tfzizode : public QWidget, public raz::TGameWindow {
+// The main window: the design, and the wiring of its events to the game session: each handler
+// hands the session a move and shows what the outcome says changed.
+class Tfzizode : public QWidget {
     Q_OBJECT
 
 public:
     Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* parent = nullptr);
     ~Tfzizode() override;
 
-    const raz::TGameState& game_state() const { return state_; }
-
-    // The operations the game uses.
-    void write_error_label(int32_t error_count) override;
-    void write_score_label(int32_t score) override;
-    void write_clock_label(int64_t elapsed_ms) override;
-    void redraw_task_panel() override;
-    void redraw_answer_panel() override;
-    void set_clock_enabled(bool enabled) override;
-    void show_message(const std::string& text) override;
-    int operand_item(raz::TOperandGroup group) const override;
-    void set_operand_item(raz::TOperandGroup group, int index) override;
+    const raz::TGameState& game_state() const { return session_.state(); }
 
 private:
     void apply_design();
@@ -57,7 +49,6 @@ private:
     void PaintBox1Paint();
     void PaintBox2Paint();
     void PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void PaintBox2KeyDown(Qt::MouseButton button, int row, int column);
     void Timer1Timer();
     void r_zeichensatzClick();
     void SpeedButton1Click();
@@ -70,9 +61,17 @@ private:
     // error told, cleared when the panel draws again.
     void report_paint_error(QString& reported, const QString& text);
     void show_error(const QString& text);
-    QButtonGroup* operand_group(raz::TOperandGroup group) const;
-    // A press on the answer grid, by mouse or by key, goes to the pick rules.
-    void press_cell(Qt::MouseButton button, raz::TGridCell at);
+    // A move from any input: the session judges it, the window shows its outcome.
+    void play(const raz::TMove& move);
+    void show_outcome(const raz::TOutcome& out);
+    void show_closing_message(const std::string& text);
+    void write_error_label();
+    void write_score_label();
+    void write_clock_label(int64_t elapsed_ms);
+    // The game redraws a panel whenever what it shows changes.
+    void redraw_task_panel();
+    void redraw_answer_panel();
+    void select_operand_item(QButtonGroup* items, int index);
     // What a screen reader says of the answer panel: the row under the keyboard cursor.
     void describe_answer_panel();
 
@@ -87,8 +86,7 @@ private:
     QAction* M3 = nullptr;
     TWorksheetActions* worksheet_ = nullptr;
 
-    raz::TGameState state_;
-    raz::TGamePorts ports_;
+    raz::TGameSession session_;
     raz::TPictureRenderer pictures_;
     QString time_separator_;
     QString task_panel_error_;

@@ -1,13 +1,30 @@
 #include "paint_box.h"
 
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTouchEvent>
 
 #include <cmath>
+
+namespace {
+
+// How far a finger may move and still tap or press long, in logical pixels: about the size of
+// a fingertip's wobble, well under a button's 40.
+constexpr qreal kTouchSlop = 12;
+
+}  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    long_press_.setSingleShot(true);
+    long_press_.setInterval(kLongPressMs);
+    connect(&long_press_, &QTimer::timeout, this, [this] {
+        touching_ = false;
+        press_at(Qt::RightButton, touch_start_);
+    });
 }
 
 void TPaintBox::show_frame(const QImage& frame)
@@ -31,8 +48,61 @@ void TPaintBox::paintEvent(QPaintEvent*)
 
 void TPaintBox::mousePressEvent(QMouseEvent* event)
 {
-    // The pixel under the pointer, also for fractional positions on scaled screens.
-    const QPointF at = event->position();
-    emit mouse_down(event->button(), event->modifiers(), static_cast<int>(std::floor(at.x())),
-                    static_cast<int>(std::floor(at.y())));
+    emit mouse_down(event->button(), event->modifiers(), static_cast<int>(std::floor(event->position().x())),
+                    static_cast<int>(std::floor(event->position().y())));
+}
+
+void TPaintBox::press_at(Qt::MouseButton button, const QPointF& at)
+{
+    // The pixel under the finger, also for fractional positions on scaled screens.
+    emit mouse_down(button, Qt::NoModifier, static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+bool TPaintBox::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        touch(static_cast<QTouchEvent*>(event));
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+void TPaintBox::touch(QTouchEvent* event)
+{
+    // One finger plays; a second one, a swipe or a cancelled touch ends the press unplayed.
+    const bool one_finger = event->points().size() == 1;
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        touching_ = one_finger;
+        if (touching_) {
+            touch_start_ = event->points().front().position();
+            long_press_.start();
+        }
+        break;
+    case QEvent::TouchUpdate:
+        if (touching_ &&
+            (!one_finger || QLineF(touch_start_, event->points().front().position()).length() > kTouchSlop)) {
+            touching_ = false;
+            long_press_.stop();
+        }
+        break;
+    case QEvent::TouchEnd:
+        if (touching_ && long_press_.isActive()) {
+            long_press_.stop();
+            touching_ = false;
+            press_at(Qt::LeftButton, touch_start_);
+        }
+        touching_ = false;
+        break;
+    default:
+        touching_ = false;
+        long_press_.stop();
+        break;
+    }
+    event->accept();
 }

@@ -1,16 +1,24 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
+#include <QTimer>
 #include <QWidget>
+
+class QTouchEvent;
 
 // A surface that shows a frame composed elsewhere. A paint that the platform asks for first
 // asks for a new frame; a frame handed over just before a repaint is shown as it is.
 // Presses go out as they come, the second press of a double click included: QWidget's
-// default double-click handling passes it on as a press.
+// default double-click handling passes it on as a press. A touch goes out as a press too:
+// a tap as the left button when the finger lifts, a long press as the right button once the
+// finger has rested for kLongPressMs; a finger that wanders off its place presses nothing.
 class TPaintBox : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int kLongPressMs = 500;
+
     explicit TPaintBox(QWidget* parent = nullptr);
 
     void show_frame(const QImage& frame);
@@ -25,8 +33,15 @@ protected:
     virtual QImage shown(const QImage& frame) const { return frame; }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void touch(QTouchEvent* event);
+    void press_at(Qt::MouseButton button, const QPointF& at);
+
+    QTimer long_press_;
+    QPointF touch_start_;
+    bool touching_ = false;
     QImage frame_;
     bool fresh_ = false;
 };

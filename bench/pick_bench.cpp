@@ -1,45 +1,44 @@
 #include "busy_board.h"
 #include "panels.h"
-#include "picks.h"
 #include "picture_renderer.h"
+#include "session.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The window as far as a pick reaches it: each redraw composes its panel off-screen.
-class TComposingWindow final : public raz::TGameWindow {
+class TNoTime final : public raz::TTimeSource {
 public:
-    explicit TComposingWindow(const raz::TGameState& s) : s_(s) {}
-
-    void write_error_label(int32_t) override {}
-    void write_score_label(int32_t) override {}
-    void write_clock_label(int64_t) override {}
-    void redraw_task_panel() override { benchmark::DoNotOptimize(raz::compose_task_panel(s_, pictures_, 1.0)); }
-    void redraw_answer_panel() override { benchmark::DoNotOptimize(raz::compose_answer_panel(s_, pictures_, 1.0)); }
-    void set_clock_enabled(bool) override {}
-    void show_message(const std::string&) override {}
-    int operand_item(raz::TOperandGroup) const override { return 1; }
-    void set_operand_item(raz::TOperandGroup, int) override {}
-
-private:
-    const raz::TGameState& s_;
-    raz::TPictureRenderer pictures_;
+    int64_t now_ms() override { return 0; }
 };
 
-// One correct left pick end to end: the rules, then both panels composed anew.
+class TNoRandom final : public raz::TRandomSource {
+public:
+    int32_t next_int(int32_t) override { return 0; }
+    double next_real() override { return 0; }
+};
+
+// One correct claim end to end: the rules, then both panels composed anew as its outcome asks.
 void BM_LeftPickWithRedraws(benchmark::State& state)
 {
     const raz::TGameState fresh = busy_board();
     raz::TGameState s = fresh;
-    TComposingWindow window(s);
+    TNoTime time;
+    TNoRandom random;
+    raz::TGamePorts ports{random, time};
+    raz::TPictureRenderer pictures;
     const int digit = 4;
     const int row = fresh.symbol_of_digit[digit] + 1;
-    window.redraw_task_panel();  // every picture rendered once, as after start-up
-    window.redraw_answer_panel();
+    // Every picture rendered once, as after start-up.
+    benchmark::DoNotOptimize(raz::compose_task_panel(s, pictures, 1.0));
+    benchmark::DoNotOptimize(raz::compose_answer_panel(s, pictures, 1.0));
     for (auto _ : state) {
         s = fresh;
-        raz::apply_pick(s, window, raz::TMouseButton::left, row, digit);
+        const raz::TOutcome out = raz::apply_move(s, ports, raz::TClaim{row, digit});
+        if (out.task_panel)
+            benchmark::DoNotOptimize(raz::compose_task_panel(s, pictures, 1.0));
+        if (out.answer_panel)
+            benchmark::DoNotOptimize(raz::compose_answer_panel(s, pictures, 1.0));
     }
 }
 BENCHMARK(BM_LeftPickWithRedraws)->Unit(benchmark::kMicrosecond);

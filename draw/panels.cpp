@@ -1,6 +1,7 @@
 #include "panels.h"
 
 #include "draw_picture.h"
+#include "equations.h"
 #include "fonts.h"
 #include "panel_geometry.h"
 #include "picture_table.h"
@@ -20,20 +21,6 @@ QImage blank_panel(QSize size, qreal dpr)
     return image;
 }
 
-// A digit of the task: its picture once solved, shifted so that the 40 × 40 picture shares
-// the centre of a 32 × 32 symbol; otherwise the digit's symbol in the chosen set.
-void draw_digit(QPainter& canvas, const TGameState& s, TPictureRenderer& pictures, QPoint at, int digit)
-{
-    // Only numbers that break the puzzle's rules (from an edited example list) get here.
-    if (digit < 0 || digit > 9)
-        throw TPictureError("Keine Ziffer: " + std::to_string(digit));
-    const auto d = static_cast<std::size_t>(digit);
-    if (s.digit_solved[d])
-        draw_picture(canvas, at.x() - 4, at.y() - 4, kDigitPictureBase + digit, pictures);
-    else
-        draw_picture(canvas, at.x(), at.y(), s.symbol_set_base + s.symbol_of_digit[d], pictures);
-}
-
 }  // namespace
 
 QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)
@@ -42,24 +29,11 @@ QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal
     QPainter canvas(&image);
     canvas.setFont(verdana(32, true));
     canvas.setPen(Qt::black);
-    for (int line = 1; line <= kEquationCount; ++line) {
-        const TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
-        for (const TTaskGlyph& g :
-             equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
-            if (g.kind == TTaskGlyph::TKind::digit) {
-                draw_digit(canvas, s, pictures, QPoint(g.at.x, g.at.y), g.digit);
-            } else {
-                draw_equation_sign(canvas, QPointF(g.at.x, g.at.y), g.sign);
-            }
-        }
-    }
+    draw_equations(canvas, s, QPointF(0, 0), TSolvedDigits::as_digits,
+                   [&pictures](QPainter& painter, const QPointF& at, int id) {
+                       draw_picture(painter, static_cast<int>(at.x()), static_cast<int>(at.y()), id, pictures);
+                   });
     return image;
-}
-
-void draw_equation_sign(QPainter& painter, const QPointF& at, char sign)
-{
-    painter.drawText(QRectF(at, QSizeF(100, 100)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     QString(QChar::fromLatin1(sign)));
 }
 
 QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)

@@ -17,10 +17,6 @@ namespace raz {
 // Throws TPictureError.
 QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr);
 
-// A sign of an equation ('+', '-' or '=') with its top-left corner at a point, in the
-// painter's font and pen: the task panel and the worksheet write them alike.
-void draw_equation_sign(QPainter& painter, const QPointF& at, char sign);
-
 // The answer panel: per row the symbol, the digit buttons still shown and the help button.
 // Throws TPictureError.
 QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr);

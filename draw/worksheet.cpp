@@ -1,5 +1,6 @@
 #include "worksheet.h"
 
+#include "equations.h"
 #include "fonts.h"
 #include "panel_geometry.h"
 #include "panels.h"
@@ -46,22 +47,10 @@ void draw_heading(QPainter& painter, const QString& left, const QString& right)
     }
 }
 
-void draw_equations(QPainter& painter, const TGameState& s)
+void draw_puzzle_equations(QPainter& painter, const TGameState& s)
 {
     painter.setFont(paper_font(32, true));
-    for (int line = 1; line <= kEquationCount; ++line) {
-        const TEquation& e = s.equations[static_cast<std::size_t>(line - 1)];
-        for (const TTaskGlyph& g : equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
-            const QPointF at(g.at.x, g.at.y + kEquationsTop);
-            if (g.kind == TTaskGlyph::TKind::sign) {
-                draw_equation_sign(painter, at, g.sign);
-            } else if (g.digit >= 0 && g.digit <= 9) {
-                draw_picture_record(painter, at, s.symbol_set_base + s.symbol_of_digit[static_cast<std::size_t>(g.digit)]);
-            } else {
-                throw TPictureError("Keine Ziffer: " + std::to_string(g.digit));
-            }
-        }
-    }
+    draw_equations(painter, s, QPointF(0, kEquationsTop), TSolvedDigits::as_symbols, draw_picture_record);
 }
 
 // The ten pictures of the set in their order, each with its box; with the digits filled in
@@ -108,7 +97,7 @@ void paint_worksheet_page(QPainter& painter, const QRectF& paint_rect, const TWo
         painter.setFont(paper_font(16));
         painter.drawText(kNameLineRect, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Name: ______________________   Datum: ______________"));
-        draw_equations(painter, page.puzzle);
+        draw_puzzle_equations(painter, page.puzzle);
         painter.setFont(paper_font(16));
         painter.drawText(kTableCaptionRect, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Welche Ziffer steht für welches Bild?"));

@@ -42,7 +42,7 @@ struct TGameState {
     int32_t symbol_set_base = kFirstSymbolSet;
     int32_t next_example = 0;
     bool clock_running = false;
-    std::optional<std::string> open_message;  // the closing message while the player reads it
+    std::optional<std::string> open_message{};  // the closing message while the player reads it
 };
 
 inline bool is_grid_row(int row)

@@ -1,19 +1,38 @@
 #include "answer_keys.h"
 
+#include "game_printers.h"
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
 using K = TAnswerKey::TKind;
+using raz::TClaim;
+using raz::THelp;
+using raz::TStrikeOut;
 
 TAnswerKey move(int row, int column)
 {
-    return {K::move, {row, column}, Qt::NoButton};
+    return {K::move, {row, column}, {}};
 }
 
-TAnswerKey press(Qt::MouseButton button, int row, int column)
+TAnswerKey play(raz::TMove move)
 {
-    return {K::press, {row, column}, button};
+    return {K::play, {0, 0}, std::move(move)};
+}
+
+// A key that moves the cursor is judged by the cell, one that plays by its move.
+bool same_key(const TAnswerKey& got, const TAnswerKey& expected)
+{
+    if (got.kind != expected.kind)
+        return false;
+    if (got.kind == K::move)
+        return got.cell == expected.cell;
+    if (got.kind == K::play)
+        return got.play == expected.play;
+    return true;
 }
 
 TEST(AnswerKeys, WhatEachKeyDoesAtACursor)
@@ -35,16 +54,16 @@ TEST(AnswerKeys, WhatEachKeyDoesAtACursor)
         {Qt::Key_Home, Qt::NoModifier, {4, 7}, move(4, 0)},
         {Qt::Key_End, Qt::NoModifier, {4, 7}, move(4, 10)},
         {Qt::Key_Down, Qt::KeypadModifier, {5, 5}, move(6, 5)},
-        {Qt::Key_Space, Qt::NoModifier, {4, 7}, press(Qt::LeftButton, 4, 7)},
-        {Qt::Key_Space, Qt::NoModifier, {4, 10}, press(Qt::LeftButton, 4, 10)},
-        {Qt::Key_Delete, Qt::NoModifier, {4, 7}, press(Qt::RightButton, 4, 7)},
-        {Qt::Key_Backspace, Qt::NoModifier, {4, 7}, press(Qt::RightButton, 4, 7)},
-        {Qt::Key_X, Qt::NoModifier, {4, 10}, press(Qt::RightButton, 4, 10)},
-        {Qt::Key_0, Qt::NoModifier, {4, 7}, press(Qt::LeftButton, 4, 0)},
-        {Qt::Key_9, Qt::KeypadModifier, {8, 2}, press(Qt::LeftButton, 8, 9)},
-        {Qt::Key_1, Qt::ShiftModifier, {8, 2}, press(Qt::LeftButton, 8, 1)},  // as typed on a French keyboard
-        {Qt::Key_Question, Qt::ShiftModifier, {3, 2}, press(Qt::LeftButton, 3, 10)},
-        {Qt::Key_Question, Qt::NoModifier, {3, 10}, press(Qt::LeftButton, 3, 10)},
+        {Qt::Key_Space, Qt::NoModifier, {4, 7}, play(TClaim{4, 7})},
+        {Qt::Key_Space, Qt::NoModifier, {4, 10}, play(THelp{4})},
+        {Qt::Key_Delete, Qt::NoModifier, {4, 7}, play(TStrikeOut{4, 7})},
+        {Qt::Key_Backspace, Qt::NoModifier, {4, 7}, play(TStrikeOut{4, 7})},
+        {Qt::Key_X, Qt::NoModifier, {4, 10}, play(TStrikeOut{4, 10})},
+        {Qt::Key_0, Qt::NoModifier, {4, 7}, play(TClaim{4, 0})},
+        {Qt::Key_9, Qt::KeypadModifier, {8, 2}, play(TClaim{8, 9})},
+        {Qt::Key_1, Qt::ShiftModifier, {8, 2}, play(TClaim{8, 1})},  // as typed on a French keyboard
+        {Qt::Key_Question, Qt::ShiftModifier, {3, 2}, play(THelp{3})},
+        {Qt::Key_Question, Qt::NoModifier, {3, 10}, play(THelp{3})},
         // Nothing:
         {Qt::Key_Up, Qt::ShiftModifier, {5, 5}, {}},
         {Qt::Key_End, Qt::ControlModifier, {5, 5}, {}},
@@ -63,9 +82,10 @@ TEST(AnswerKeys, WhatEachKeyDoesAtACursor)
     };
     for (const auto& c : cases) {
         const TAnswerKey got = answer_key(c.key, c.modifiers, c.cursor);
-        EXPECT_EQ(got, c.expected) << "key " << std::hex << c.key << " modifiers " << c.modifiers.toInt() << std::dec
-                                   << " at " << c.cursor.row << ", " << c.cursor.column << ": kind "
-                                   << static_cast<int>(got.kind) << " to " << got.cell.row << ", " << got.cell.column;
+        EXPECT_TRUE(same_key(got, c.expected))
+            << "key " << std::hex << c.key << " modifiers " << c.modifiers.toInt() << std::dec << " at " << c.cursor.row
+            << ", " << c.cursor.column << ": kind " << static_cast<int>(got.kind) << " to " << got.cell.row << ", "
+            << got.cell.column << ", playing " << ::testing::PrintToString(got.play);
     }
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 using testing::TConstantRandom;
 using testing::TManualTime;
-using testing::TRecordingWindow;
 
 TEST(ResetBoard, StartsAFreshBoardAndLeavesThePuzzleAlone)
 {
@@ -31,8 +30,8 @@ TEST(ResetBoard, StartsAFreshBoardAndLeavesThePuzzleAlone)
     const TGameState before = s;
 
     TSeededRandom random(3);
-    TRecordingWindow window;
-    reset_board(s, random, window);
+    TOutcome out;
+    reset_board(s, random, out);
 
     auto sorted = s.symbol_of_digit;
     std::sort(sorted.begin(), sorted.end());
@@ -41,8 +40,9 @@ TEST(ResetBoard, StartsAFreshBoardAndLeavesThePuzzleAlone)
         EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](bool shown) { return shown; }));
     EXPECT_TRUE(std::none_of(s.digit_solved.begin(), s.digit_solved.end(), [](bool b) { return b; }));
     EXPECT_EQ(s.error_count, 0);
-    EXPECT_EQ(window.error_label, 0);
-    EXPECT_EQ(window.redraws, "TA");  // task panel first, then the answer panel
+    EXPECT_TRUE(out.error_label);
+    EXPECT_TRUE(out.task_panel);
+    EXPECT_TRUE(out.answer_panel);
 
     EXPECT_EQ(s.equations, before.equations);
     EXPECT_EQ(s.max_result, 15);
@@ -59,8 +59,8 @@ TEST(ResetBoard, MakesOneHundredSwapsOfTwoDrawnIndexes)
         draws.insert(draws.end(), {k % 10, k % 10});
     testing::TScriptedRandom random(draws);
     TGameState s;
-    TRecordingWindow window;
-    reset_board(s, random, window);
+    TOutcome out;
+    reset_board(s, random, out);
     EXPECT_EQ(s.symbol_of_digit, (std::array<int32_t, 10>{2, 0, 7, 3, 4, 5, 6, 1, 8, 9}));
     EXPECT_EQ(random.unused(), 0u);
 }
@@ -70,18 +70,24 @@ TEST(ResetBoard, SwapsThatDrawTheSameIndexKeepTheIdentity)
     TGameState s;
     s.symbol_of_digit = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     TConstantRandom random;
-    TRecordingWindow window;
-    reset_board(s, random, window);
+    TOutcome out;
+    reset_board(s, random, out);
     EXPECT_EQ(s.symbol_of_digit, (std::array<int32_t, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 class NewTask : public ::testing::Test {
 protected:
+    void new_task(int operand_item_1 = 0, int operand_item_2 = 0)
+    {
+        out = {};
+        start_new_task(s, ports, operand_item_1, operand_item_2, out);
+    }
+
     TGameState s;
-    TRecordingWindow window;
     TSeededRandom random{9};
     TManualTime time;
-    TGamePorts ports{window, random, time};
+    TGamePorts ports{random, time};
+    TOutcome out;
 };
 
 TEST_F(NewTask, StartsFromTheCarriedPointsPlusTwentyAndRestartsTheTime)
@@ -90,15 +96,30 @@ TEST_F(NewTask, StartsFromTheCarriedPointsPlusTwentyAndRestartsTheTime)
     s.score = -40;
     s.error_count = 3;
     time.ms = 50'000;
-    start_new_task(s, ports);
+    new_task();
     EXPECT_EQ(s.score, 155);
     EXPECT_EQ(s.carry_score, 0);
     EXPECT_EQ(s.start_time, 50'000);
-    EXPECT_TRUE(window.clock_enabled);
+    EXPECT_TRUE(s.clock_running);
+    EXPECT_TRUE(out.clock_switched);
     EXPECT_EQ(s.error_count, 0);
-    EXPECT_EQ(window.error_label, 0);
+    EXPECT_TRUE(out.error_label);
     EXPECT_EQ(s.max_result, largest_result(s.equations));
-    EXPECT_EQ(window.redraws, "TA");
+    EXPECT_TRUE(out.task_panel);
+    EXPECT_TRUE(out.answer_panel);
+    EXPECT_FALSE(out.operand_items) << "the radio groups already show what the task read";
+}
+
+TEST_F(NewTask, LeavesARunningClockInItsRhythm)
+{
+    s.clock_running = true;
+    s.charged_multiples = 5;
+    time.ms = 70'000;
+    new_task();
+    EXPECT_TRUE(s.clock_running);
+    EXPECT_FALSE(out.clock_switched) << "a running clock is not started again";
+    EXPECT_EQ(s.start_time, 70'000);
+    EXPECT_EQ(s.charged_multiples, 0);
 }
 
 TEST_F(NewTask, ReadsTheOperandDigitsFromTheRadioGroups)
@@ -108,9 +129,7 @@ TEST_F(NewTask, ReadsTheOperandDigitsFromTheRadioGroups)
         int32_t digits_1, digits_2;
     } cases[] = {{0, 0, 1, 1}, {1, 0, 2, 1}, {0, 1, 1, 2}, {1, 1, 2, 2}, {-1, 0, 2, 1}};
     for (const auto& c : cases) {
-        window.operand_items[0] = c.item_1;
-        window.operand_items[1] = c.item_2;
-        start_new_task(s, ports);
+        new_task(c.item_1, c.item_2);
         EXPECT_EQ(s.operand_digits_1, c.digits_1);
         EXPECT_EQ(s.operand_digits_2, c.digits_2);
         for (const TEquation& e : s.equations) {
@@ -123,7 +142,7 @@ TEST_F(NewTask, ReadsTheOperandDigitsFromTheRadioGroups)
 TEST_F(NewTask, TheScoreStopsAtTheTopOfItsRange)
 {
     s.carry_score = std::numeric_limits<int32_t>::max() - 5;
-    start_new_task(s, ports);
+    new_task();
     EXPECT_EQ(s.score, std::numeric_limits<int32_t>::max());
 }
 
@@ -132,11 +151,16 @@ TEST_F(NewTask, StartUpZeroesTheCountersAndDealsTheFirstTask)
     s.score = 99;
     s.carry_score = 99;
     s.error_count = 9;
-    start_game(s, ports);
+    s.operand_digits_1 = 2;
+    start_game(s, ports, 0, 1, out);
     EXPECT_EQ(s.score, 20);
     EXPECT_EQ(s.carry_score, 0);
     EXPECT_EQ(s.error_count, 0);
-    EXPECT_EQ(window.redraws, "TA") << "the first task is on the board";
+    EXPECT_EQ(s.operand_digits_1, 1);
+    EXPECT_EQ(s.operand_digits_2, 2);
+    EXPECT_TRUE(s.clock_running);
+    EXPECT_TRUE(out.clock_switched);
+    EXPECT_TRUE(out.task_panel && out.answer_panel) << "the first task is on the board";
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 #include "status_text.h"
 
 #include "game_fakes.h"
+#include "state_changes.h"
 
 #include <gtest/gtest.h>
 
 namespace raz {
 namespace {
 
+using testing::changed_fields;
 using testing::TManualTime;
-using testing::TRecordingWindow;
 
 TEST(ClockText, ShowsMinutesAndSecondsWithoutHours)
 {
@@ -43,15 +44,18 @@ TEST(StatusText, ErrorAndScoreLabels)
 
 class ClockTick : public ::testing::Test {
 protected:
+    ClockTick() { s.score = 20; }
+
     void tick_at(int64_t elapsed_ms)
     {
         time.ms = s.start_time + elapsed_ms;
-        clock_tick(s, time, window);
+        out = {};
+        clock_tick(s, time, out);
     }
 
-    TGameState s{.score = 20};
+    TGameState s;
     TManualTime time;
-    TRecordingWindow window;
+    TOutcome out;
 };
 
 TEST_F(ClockTick, TakesOnePointForEachMultipleOfTenSeconds)
@@ -68,12 +72,11 @@ TEST_F(ClockTick, TakesOnePointForEachMultipleOfTenSeconds)
         {31'500, 16},  // no tick fell into second 30: it is charged at the next tick
     };
     for (const auto& t : ticks) {
-        window.score_label = -1;
         const int32_t before = s.score;
         tick_at(t.elapsed_ms);
         EXPECT_EQ(s.score, t.score) << t.elapsed_ms << " ms";
-        EXPECT_EQ(window.score_label, s.score == before ? -1 : s.score) << "the label follows each deduction";
-        EXPECT_EQ(window.clock_label, t.elapsed_ms);
+        EXPECT_EQ(out.score_label, s.score != before) << t.elapsed_ms << " ms: the label follows each deduction";
+        EXPECT_EQ(out.clock_label_ms, t.elapsed_ms);
     }
 }
 
@@ -92,7 +95,7 @@ TEST_F(ClockTick, ATickAfterAStallChargesEachMissedMultipleOnce)
     EXPECT_EQ(s.score, 19);
     tick_at(35'900);  // the event loop was busy for 35 s
     EXPECT_EQ(s.score, 16) << "10, 20 and 30 s";
-    EXPECT_EQ(window.score_label, 16);
+    EXPECT_TRUE(out.score_label);
     tick_at(36'800);
     tick_at(39'900);
     EXPECT_EQ(s.score, 16) << "nothing is charged twice";
@@ -107,8 +110,8 @@ TEST_F(ClockTick, ANewTaskRestartsTheCount)
     EXPECT_EQ(s.score, 17);
     time.ms += 3'000;
     TSeededRandom random(5);
-    TGamePorts ports{window, random, time};
-    start_new_task(s, ports);
+    TGamePorts ports{random, time};
+    start_new_task(s, ports, 0, 0, out);
     EXPECT_EQ(s.score, 20);
     tick_at(900);
     EXPECT_EQ(s.score, 19) << "second 0 of the new task is charged again";
@@ -123,8 +126,8 @@ TEST_F(ClockTick, TheDeductionReadsTheTimeAgain)
     s.charged_multiples = 1;  // second 0 was charged by an earlier tick
     time.step_per_read = 1;
     time.ms = s.start_time + 9'999;
-    clock_tick(s, time, window);
-    EXPECT_EQ(window.clock_label, 9'999);
+    clock_tick(s, time, out);
+    EXPECT_EQ(out.clock_label_ms, 9'999);
     EXPECT_EQ(s.score, 19);
 }
 
@@ -135,8 +138,8 @@ TEST_F(ClockTick, KeepsDeductingBelowZeroAndAfterAnHour)
     s.charged_multiples = 360;  // up to second 3590
     tick_at(3'600'400);
     EXPECT_EQ(s.score, -8);
-    EXPECT_EQ(window.score_label, -8);
-    EXPECT_EQ(window.clock_label, 3'600'400);
+    EXPECT_TRUE(out.score_label);
+    EXPECT_EQ(out.clock_label_ms, 3'600'400);
 }
 
 TEST_F(ClockTick, TouchesNothingButScoreAndLabels)
@@ -145,13 +148,15 @@ TEST_F(ClockTick, TouchesNothingButScoreAndLabels)
     s.error_count = 2;
     s.carry_score = 44;
     s.digit_solved.fill(true);
+    s.clock_running = true;
+    s.open_message = "Gratulation!";
     const TGameState before = s;
     tick_at(0);
-    EXPECT_EQ(s.error_count, before.error_count);
-    EXPECT_EQ(s.carry_score, before.carry_score);
-    EXPECT_EQ(s.digit_solved, before.digit_solved);
-    EXPECT_EQ(window.redraws, "");
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(changed_fields(before, s), "score, charged_multiples");
+    TOutcome labels;
+    labels.score_label = true;
+    labels.clock_label_ms = 0;
+    EXPECT_EQ(out, labels);
 }
 
 }  // namespace

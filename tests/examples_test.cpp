@@ -9,7 +9,6 @@ namespace raz {
 namespace {
 
 using testing::TManualTime;
-using testing::TRecordingWindow;
 
 // A list of two small examples in the stored format: marker, the two operand radio items,
 // then a, b, c and the operator (1 for minus) of each of the ten equations.
@@ -31,13 +30,17 @@ std::vector<std::string> example_list()
 
 class Examples : public ::testing::Test {
 protected:
-    void load() { load_next_example(s, ports, items); }
+    void load()
+    {
+        out = {};
+        load_next_example(s, ports, items, out);
+    }
 
     TGameState s;
-    TRecordingWindow window;
+    TOutcome out;
     TSeededRandom random{5};
     TManualTime time;
-    TGamePorts ports{window, random, time};
+    TGamePorts ports{random, time};
     std::vector<std::string> items = example_list();
 };
 
@@ -47,8 +50,7 @@ TEST_F(Examples, LoadInTurnsWithTheirOperandSettings)
     EXPECT_EQ(s.equations[0], (TEquation{1, 1, 2, false}));
     EXPECT_EQ(s.equations[9], (TEquation{10, 1, 11, false}));
     EXPECT_EQ(s.max_result, 11);
-    EXPECT_EQ(window.operand_items[0], 0);
-    EXPECT_EQ(window.operand_items[1], 1);
+    EXPECT_EQ(out.operand_items, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(s.operand_digits_1, 1);
     EXPECT_EQ(s.operand_digits_2, 2);
     EXPECT_EQ(s.next_example, 1);
@@ -73,17 +75,18 @@ TEST_F(Examples, StartAFreshBoardButKeepScoreCarryTimeAndPictureSet)
     s.symbol_set_base = 14070;
     s.error_count = 3;
     s.digit_solved.fill(true);
-    window.clock_enabled = false;
     load();
     EXPECT_EQ(s.score, -12);
     EXPECT_EQ(s.carry_score, 80);
     EXPECT_EQ(s.start_time, 4242);
     EXPECT_EQ(s.symbol_set_base, 14070);
-    EXPECT_FALSE(window.clock_enabled);
+    EXPECT_FALSE(s.clock_running);
+    EXPECT_FALSE(out.clock_switched);
     EXPECT_EQ(s.error_count, 0);
-    EXPECT_EQ(window.error_label, 0);
+    EXPECT_TRUE(out.error_label);
     EXPECT_FALSE(s.digit_solved[0]);
-    EXPECT_EQ(window.redraws, "TA");
+    EXPECT_TRUE(out.task_panel);
+    EXPECT_TRUE(out.answer_panel);
 }
 
 TEST_F(Examples, TheMarkerIsFoundWhereverItStands)
@@ -115,15 +118,14 @@ TEST_F(Examples, AListThatFailsChangesNothingOfThePuzzleOrTheWindow)
         {"ends in the fifth equation", middle},
         {"the last operator is no number", late},
     };
-    load_next_example(s, ports, example_list());
-    load_next_example(s, ports, example_list());  // example 0 again: the next to load
+    load_next_example(s, ports, example_list(), out);
+    load_next_example(s, ports, example_list(), out);  // example 0 again: the next to load
     s.score = 31;
     s.digit_solved[4] = true;
     cell(s, 2, 3) = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const TGameState before = s;
-        const TRecordingWindow window_before = window;
         items = c.items;
         EXPECT_THROW(load(), TExampleListError);
         EXPECT_EQ(s.equations, before.equations);
@@ -135,9 +137,7 @@ TEST_F(Examples, AListThatFailsChangesNothingOfThePuzzleOrTheWindow)
         EXPECT_EQ(s.digit_solved, before.digit_solved);
         EXPECT_EQ(s.score, before.score);
         EXPECT_EQ(s.next_example, before.next_example);
-        EXPECT_EQ(window.operand_items[0], window_before.operand_items[0]);
-        EXPECT_EQ(window.operand_items[1], window_before.operand_items[1]);
-        EXPECT_EQ(window.redraws, window_before.redraws);
+        EXPECT_EQ(out, TOutcome{});
     }
 }
 

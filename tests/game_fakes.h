@@ -1,54 +1,16 @@
 #pragma once
 
-// Stand-ins for the window, randomness and time, for tests of the game rules.
+// Stand-ins for randomness and time, for tests of the game rules.
 
 #include "ports.h"
-#include "state.h"
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <stdexcept>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace raz::testing {
-
-// Records what the game asked of the window.
-class TRecordingWindow : public TGameWindow {
-public:
-    void write_error_label(int32_t error_count) override { error_label = error_count; }
-    void write_score_label(int32_t score) override { score_label = score; }
-    void write_clock_label(int64_t elapsed_ms) override { clock_label = elapsed_ms; }
-    void redraw_task_panel() override { redraws += "T"; }
-    void redraw_answer_panel() override { redraws += "A"; }
-    void set_clock_enabled(bool enabled) override { clock_enabled = enabled; }
-    void show_message(const std::string& text) override
-    {
-        messages.push_back(text);
-        clock_enabled_during_message = clock_enabled;
-        if (while_message_open)
-            while_message_open();
-    }
-    int operand_item(TOperandGroup group) const override
-    {
-        return group == TOperandGroup::first ? operand_items[0] : operand_items[1];
-    }
-    void set_operand_item(TOperandGroup group, int index) override
-    {
-        operand_items[group == TOperandGroup::first ? 0 : 1] = index;
-    }
-
-    int32_t error_label = -1;
-    int32_t score_label = -1;
-    int64_t clock_label = -1;
-    std::string redraws;  // "T" task panel, "A" answer panel, in call order
-    bool clock_enabled = false;
-    bool clock_enabled_during_message = false;
-    std::vector<std::string> messages;
-    std::function<void()> while_message_open;  // runs inside the modal message
-    int operand_items[2] = {0, 0};
-};
 
 // Hands out the given numbers in order, then fails the test loudly.
 class TScriptedRandom : public TRandomSource {

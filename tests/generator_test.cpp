@@ -246,13 +246,11 @@ TEST_P(GeneratedPuzzle, ANewTaskDrawsAThenBThenTheOperatorPerEquationThenTheBoar
         SCOPED_TRACE("seed " + std::to_string(seed));
         TSeededRandom seeded(seed);
         testing::TRecordingRandom random(seeded);
-        testing::TRecordingWindow window;
-        window.operand_items[0] = digits_1 == 1 ? 0 : 1;
-        window.operand_items[1] = digits_2 == 1 ? 0 : 1;
         testing::TManualTime time;
-        TGamePorts ports{window, random, time};
+        TGamePorts ports{random, time};
         TGameState s;
-        start_new_task(s, ports);
+        TOutcome out;
+        start_new_task(s, ports, digits_1 == 1 ? 0 : 1, digits_2 == 1 ? 0 : 1, out);
 
         const auto& draws = random.draws;
         constexpr std::size_t kBoardDraws = 200;

@@ -1,10 +1,10 @@
 #include "panel_descriptions.h"
 
 #include "panel_geometry.h"
-#include "picks.h"
 
 #include "example_puzzles.h"
 #include "game_fakes.h"
+#include "move_player.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,9 @@ TEST(AnswerPanelDescription, ReadsTheCursorsRow)
 {
     // Row 2 is symbol 1, Kirschen, whose digit is 8; row 3 is Eistüte, digit 7.
     TGameState s = example_board(kExample0, 1, 1, 15);
-    testing::TRecordingWindow quiet;
+    testing::TConstantRandom random;
+    testing::TManualTime time;
+    testing::TMovePlayer player(s, random, time);
     const struct {
         const char* what;
         TMouseButton button;  // a press before reading, at press_row, press_column
@@ -140,7 +142,7 @@ TEST(AnswerPanelDescription, ReadsTheCursorsRow)
          "Zeile 10: Bierkrug, gelöst. Ziffern: 0. Keine Hilfe. Auswahl: Ziffer 9, ausgeblendet."},
     };
     for (const auto& step : steps) {
-        apply_pick(s, quiet, step.button, step.press_row, step.press_column);
+        player.press(step.button, step.press_row, step.press_column);
         EXPECT_EQ(answer_panel_description(s, step.row, step.column), step.expected) << step.what;
     }
 }

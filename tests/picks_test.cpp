@@ -1,25 +1,32 @@
-#include "clock.h"
 #include "new_task.h"
-#include "picks.h"
 #include "seeded_random.h"
 
 #include "game_fakes.h"
+#include "move_player.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace raz {
 namespace {
 
+using testing::TConstantRandom;
 using testing::TManualTime;
-using testing::TRecordingWindow;
+using testing::TMovePlayer;
 
 constexpr auto L = TMouseButton::left;
 constexpr auto R = TMouseButton::right;
 constexpr auto M = TMouseButton::middle;
 
-// A fixed board. Digit d stands in row symbol_of_digit[d] + 1:
+// The panels an outcome redraws: "TA", "A", "T" or "".
+std::string redrawn(const TOutcome& out)
+{
+    return std::string(out.task_panel ? "T" : "") + (out.answer_panel ? "A" : "");
+}
+
+// A fixed board, with the clock running. Digit d stands in row symbol_of_digit[d] + 1:
 // digit 0 1 2 3 4 5 6 7 8 9
 // row   4 8 1 10 2 6 9 3 7 5
 struct TPickBoard {
@@ -31,14 +38,17 @@ struct TPickBoard {
         s.score = 100;
         s.operand_digits_1 = 1;
         s.operand_digits_2 = 1;
-        window.clock_enabled = true;
+        s.start_time = time.ms;
+        s.clock_running = true;
     }
 
     static int row_of(const TGameState& state, int digit) { return state.symbol_of_digit[static_cast<std::size_t>(digit)] + 1; }
     int row_of(int digit) const { return row_of(s, digit); }
 
-    void press(TMouseButton button, int row, int column) { apply_pick(s, window, button, row, column); }
+    void press(TMouseButton button, int row, int column) { seen(player.press(button, row, column)); }
+    void play(const TMove& move) { seen(player.play(move)); }
     void pick(int digit) { press(L, row_of(digit), digit); }
+    void close_message() { play(TCloseMessage{}); }
 
     // Every shown cell of row, as a string of column numbers ("3", "0123456789A" with A for help).
     std::string shown(int row) const
@@ -52,7 +62,19 @@ struct TPickBoard {
     }
 
     TGameState s;
-    TRecordingWindow window;
+    TConstantRandom random;
+    TManualTime time;
+    TMovePlayer player{s, random, time};
+    TOutcome out;                       // of the last move
+    std::vector<std::string> messages;  // every closing message opened, in order
+
+private:
+    void seen(const TOutcome& outcome)
+    {
+        out = outcome;
+        if (out.message)
+            messages.push_back(*out.message);
+    }
 };
 
 class Picks : public ::testing::Test, protected TPickBoard {};
@@ -98,13 +120,13 @@ TEST_F(Picks, OnePressOnAFreshBoard)
         fresh.press(c.button, c.row, c.column);
         EXPECT_EQ(fresh.s.score, 100 + c.score_change);
         EXPECT_EQ(fresh.s.error_count, c.error_change);
-        if (c.error_change != 0) {
-            EXPECT_EQ(fresh.window.error_label, c.error_change);
-        }
-        EXPECT_EQ(fresh.window.redraws, c.redraws);
+        EXPECT_EQ(fresh.out.error_label, c.error_change != 0);
+        EXPECT_EQ(redrawn(fresh.out), c.redraws);
         for (int d = 0; d < 10; ++d)
             EXPECT_EQ(fresh.s.digit_solved[static_cast<std::size_t>(d)], d == c.solved) << "digit " << d;
-        EXPECT_TRUE(fresh.window.messages.empty());
+        EXPECT_FALSE(fresh.out.message);
+        EXPECT_FALSE(fresh.s.open_message);
+        EXPECT_TRUE(fresh.s.clock_running);
     }
 }
 
@@ -236,32 +258,41 @@ TEST_F(Picks, APuzzleSolvedWithoutErrorsCarriesItsScore)
 {
     for (int d = 0; d < 9; ++d)
         pick(d);
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(s.open_message);
     pick(9);
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0], "Gratulation! Du hast die Aufgabe gelöst!\r\nBisher hast Du 190 Punkte.");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Gratulation! Du hast die Aufgabe gelöst!\r\nBisher hast Du 190 Punkte.");
+    EXPECT_EQ(s.open_message, messages[0]);
     EXPECT_EQ(s.carry_score, 190);
-    EXPECT_TRUE(window.clock_enabled_during_message);
-    EXPECT_FALSE(window.clock_enabled);
+    EXPECT_TRUE(s.clock_running) << "the clock runs while the message is open";
+    EXPECT_FALSE(out.clock_switched);
+
+    close_message();
+    EXPECT_FALSE(s.open_message);
+    EXPECT_TRUE(out.clock_switched);
+    EXPECT_FALSE(s.clock_running);
+    EXPECT_EQ(s.carry_score, 190);
 }
 
 TEST_F(Picks, TicksWhileTheMessageIsOpenDoNotReachTheCarriedPoints)
 {
-    TManualTime time;
     s.start_time = time.ms - 30'000;  // whole seconds 30: a tick takes a point
     s.charged_multiples = 3;          // seconds 0, 10 and 20 were charged before
-    window.while_message_open = [&] {
-        clock_tick(s, time, window);
-        clock_tick(s, time, window);
-    };
     for (int d = 0; d < 10; ++d)
         pick(d);
+    ASSERT_TRUE(s.open_message);
+    play(TClockTick{});
+    play(TClockTick{});
+    EXPECT_TRUE(out.taken);
+    close_message();
     EXPECT_EQ(s.score, 189) << "two ticks in second 30 take one point";
     EXPECT_EQ(s.carry_score, 190);
 
-    TSeededRandom random(1);
-    TGamePorts ports{window, random, time};
-    start_new_task(s, ports);
+    TSeededRandom dealing(1);
+    TGamePorts ports{dealing, time};
+    TOutcome next;
+    start_new_task(s, ports, 0, 0, next);
     EXPECT_EQ(s.score, 210);
 }
 
@@ -269,34 +300,38 @@ TEST_F(Picks, APuzzleSolvedWithErrorsCarriesNothing)
 {
     s.carry_score = 55;
     press(L, 0, 0);
-    int32_t carry_while_open = -1;
-    window.while_message_open = [&] { carry_while_open = s.carry_score; };
     for (int d = 0; d < 10; ++d)
         pick(d);
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0], "Gratulation! Du hast die Aufgabe gelöst!\r\nEndstand: 180 Punkte.");
-    EXPECT_EQ(carry_while_open, 55);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Gratulation! Du hast die Aufgabe gelöst!\r\nEndstand: 180 Punkte.");
+    EXPECT_EQ(s.carry_score, 55) << "while the message is open";
+    close_message();
     EXPECT_EQ(s.carry_score, 0);
-    EXPECT_FALSE(window.clock_enabled);
+    EXPECT_FALSE(s.clock_running);
 }
 
 TEST_F(Picks, EveryLeftPressAfterCompletionShowsTheMessageAgain)
 {
     for (int d = 0; d < 10; ++d)
         pick(d);
+    close_message();
     pick(4);
-    ASSERT_EQ(window.messages.size(), 2u);
-    EXPECT_EQ(window.messages[1], window.messages[0]);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], messages[0]);
+    EXPECT_FALSE(out.clock_switched) << "the clock stopped with the first message";
+    close_message();
     EXPECT_EQ(s.carry_score, 190);
 
     press(L, 4, 7);
-    ASSERT_EQ(window.messages.size(), 3u);
-    EXPECT_EQ(window.messages[2], "Gratulation! Du hast die Aufgabe gelöst!\r\nEndstand: 180 Punkte.");
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2], "Gratulation! Du hast die Aufgabe gelöst!\r\nEndstand: 180 Punkte.");
+    close_message();
     EXPECT_EQ(s.carry_score, 0);
 
     press(R, row_of(2), 2);  // a right press after completion still costs, without a message
     EXPECT_EQ(s.error_count, 2);
-    EXPECT_EQ(window.messages.size(), 3u);
+    EXPECT_EQ(messages.size(), 3u);
+    EXPECT_FALSE(s.open_message);
 }
 
 TEST_F(Picks, RevealingTheLastDigitByStrikingItOutLeavesTheClockRunning)
@@ -305,13 +340,16 @@ TEST_F(Picks, RevealingTheLastDigitByStrikingItOutLeavesTheClockRunning)
         pick(d);
     press(R, row_of(9), 9);
     EXPECT_TRUE(all_digits_solved(s));
-    EXPECT_TRUE(window.messages.empty());
-    EXPECT_TRUE(window.clock_enabled);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(s.open_message);
+    EXPECT_TRUE(s.clock_running);
 
     press(L, 0, 0);  // the next left press anywhere finds the puzzle complete
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(window.messages[0].find("Endstand: "), std::string::npos);
-    EXPECT_FALSE(window.clock_enabled);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Endstand: "), std::string::npos);
+    EXPECT_TRUE(s.clock_running);
+    close_message();
+    EXPECT_FALSE(s.clock_running);
 }
 
 TEST_F(Picks, HelpOnTheLastRowCompletesThePuzzle)
@@ -319,7 +357,7 @@ TEST_F(Picks, HelpOnTheLastRowCompletesThePuzzle)
     for (int d = 0; d < 9; ++d)
         pick(d);
     press(L, row_of(9), kHelpColumn);
-    ASSERT_EQ(window.messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(s.carry_score, 100 + 90 - 50);  // the last row is narrowed down: help earns nothing
 }
 
@@ -329,8 +367,8 @@ TEST_F(Picks, ANegativeScoreShowsWithItsSign)
     for (int d = 0; d < 10; ++d)
         press(R, row_of(d), d);
     press(L, row_of(0), 0);
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0], "Gratulation! Du hast die Aufgabe gelöst!\r\nEndstand: -95 Punkte.");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Gratulation! Du hast die Aufgabe gelöst!\r\nEndstand: -95 Punkte.");
 }
 
 }  // namespace

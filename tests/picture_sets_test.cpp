@@ -1,7 +1,5 @@
 #include "picture_sets.h"
 
-#include "game_fakes.h"
-
 #include <gtest/gtest.h>
 
 namespace raz {
@@ -19,10 +17,12 @@ TEST(PictureSets, TheSelectedItemPicksTheSetAndBothPanelsAreRedrawn)
     s.score = 31;
     const TGameState before = s;
     for (const auto& c : cases) {
-        testing::TRecordingWindow window;
-        choose_picture_set(s, window, c.item);
+        TOutcome out;
+        choose_picture_set(s, c.item, out);
         EXPECT_EQ(s.symbol_set_base, c.base) << "item " << c.item;
-        EXPECT_EQ(window.redraws, "TA") << "item " << c.item << ": both panels, the task panel first";
+        TOutcome both_panels;
+        both_panels.task_panel = both_panels.answer_panel = true;
+        EXPECT_EQ(out, both_panels) << "item " << c.item << ": both panels, nothing else";
     }
     EXPECT_EQ(s.symbol_of_digit, before.symbol_of_digit);
     EXPECT_EQ(s.digit_solved, before.digit_solved);

@@ -96,7 +96,7 @@ int check_screenshot(const QString& file, uint32_t seed, int tasks)
         for (const raz::TTaskGlyph& g : raz::equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result)) {
             if (g.kind != raz::TTaskGlyph::TKind::digit)
                 continue;
-            const QRect cell(g.at, QSize(32, 32));
+            const QRect cell(g.at.x, g.at.y, 32, 32);
             worst = std::max(worst, raz::testing::largest_difference(shot.copy(cell.translated(task_at)), task.copy(cell)));
             ++cells;
         }

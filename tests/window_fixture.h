@@ -3,8 +3,8 @@
 // The real main window, shown headless, with a fixed seed and a clock the test moves.
 
 #include "fzizode.h"
-#include "new_task.h"
 #include "seeded_random.h"
+#include "session.h"
 
 #include "game_fakes.h"
 
@@ -62,17 +62,25 @@ protected:
     QTimer* timer() const { return child<QTimer>("Timer1"); }
     TPaintBox* answer_panel() const { return child<TPaintBox>("PaintBox2"); }
 
+    // The selected item of an operand radio group ("r_1operator", "r_2operator"), -1 for none.
+    int operand_item(const char* group) const
+    {
+        const QList<QRadioButton*> items = child<QWidget>(group)->findChildren<QRadioButton*>();
+        for (int i = 0; i < items.size(); ++i) {
+            if (items[i]->isChecked())
+                return i;
+        }
+        return -1;
+    }
+
     // What one new task from the current state and random source would deal.
     TGameState after_one_new_task() const
     {
         TSeededRandom next = random;
         TManualTime clock = time;
-        TRecordingWindow radio;
-        radio.operand_items[0] = window->operand_item(TOperandGroup::first);
-        radio.operand_items[1] = window->operand_item(TOperandGroup::second);
         TGameState s = state();
-        TGamePorts ports{radio, next, clock};
-        start_new_task(s, ports);
+        TGamePorts ports{next, clock};
+        apply_move(s, ports, TNewTask{operand_item("r_1operator"), operand_item("r_2operator")});
         return s;
     }
 

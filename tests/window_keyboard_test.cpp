@@ -3,7 +3,7 @@
 #include "answer_panel.h"
 #include "panel_geometry.h"
 #include "panels.h"
-#include "picks.h"
+#include "session.h"
 #include "picture_renderer.h"
 
 #include "example_puzzles.h"
@@ -60,11 +60,14 @@ protected:
     TGameState after_mouse_press(Qt::MouseButton button, int row, int column) const
     {
         TGameState expected = state();
-        TRecordingWindow quiet;
+        TSeededRandom unused_random = random;
+        TManualTime unused_time = time;
+        TGamePorts ports{unused_random, unused_time};
         const QPoint at = cell_centre(row, column);
         const TGridCell pressed = press_to_cell(at.x(), at.y());
-        apply_pick(expected, quiet, button == Qt::LeftButton ? TMouseButton::left : TMouseButton::right, pressed.row,
-                   pressed.column);
+        apply_move(expected, ports,
+                   *move_for_press(button == Qt::LeftButton ? TMouseButton::left : TMouseButton::right, pressed.row,
+                                   pressed.column));
         return expected;
     }
 

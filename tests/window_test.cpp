@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "panel_geometry.h"
-#include "picks.h"
+#include "session.h"
 #include "picture_renderer.h"
 #include "window_placement.h"
 
@@ -200,8 +200,11 @@ TEST_F(Window, PressesMapToTheCellUnderThePointer)
                          std::to_string(static_cast<int>(button)));
             QTest::mouseClick(child<QPushButton>("b_neueaufgabe"), Qt::LeftButton);
             TGameState expected = state();
-            TRecordingWindow quiet;
-            apply_pick(expected, quiet, button, p.row, p.column);
+            TSeededRandom unused_random = random;
+            TManualTime unused_time = time;
+            TGamePorts ports{unused_random, unused_time};
+            if (const std::optional<TMove> move = move_for_press(button, p.row, p.column))
+                apply_move(expected, ports, *move);
             press(qt_button, {p.x, p.y});
             EXPECT_EQ(state().candidates, expected.candidates);
             EXPECT_EQ(state().digit_solved, expected.digit_solved);
@@ -257,6 +260,62 @@ TEST_F(Window, ARightPressWhileTheLeftButtonIsHeldArrivesFromOutsideThePanel)
     EXPECT_EQ(presses.at(1).at(3).toInt(), 200);
 }
 
+// A touch screen plays the grid with one finger: a tap claims, a finger held still strikes out.
+TEST_F(Window, ATapClaimsAndALongPressStrikesOut)
+{
+    static QPointingDevice* const finger = QTest::createTouchDevice();
+    enum class TGesture { tap, hold, drag, two_fingers };
+    const struct {
+        const char* what;
+        TGesture gesture;
+        bool on_row_digit;
+        int errors;
+        bool cell_shown_after;
+        bool solved;
+    } cases[] = {
+        {"tap on the row's digit: claimed", TGesture::tap, true, 0, true, true},
+        {"tap on another digit: a wrong claim", TGesture::tap, false, 1, true, false},
+        {"long press on another digit: struck out", TGesture::hold, false, 0, false, false},
+        {"long press on the row's digit: given away", TGesture::hold, true, 1, true, true},
+        {"a finger that wanders off: nothing", TGesture::drag, false, 0, true, false},
+        {"two fingers: nothing", TGesture::two_fingers, false, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(child<QPushButton>("b_neueaufgabe"), Qt::LeftButton);
+        const int row = 3;
+        const int digit = digit_of_row(state(), row);
+        const int column = c.on_row_digit ? digit : (digit + 1) % 10;
+        const QPoint at = cell_centre(row, column);
+        QWidget* panel = answer_panel();
+        switch (c.gesture) {
+        case TGesture::tap:
+            QTest::touchEvent(panel, finger).press(0, at, panel);
+            QTest::touchEvent(panel, finger).release(0, at, panel);
+            break;
+        case TGesture::hold:
+            QTest::touchEvent(panel, finger).press(0, at, panel);
+            QTest::qWait(TPaintBox::kLongPressMs + 200);
+            QTest::touchEvent(panel, finger).release(0, at, panel);
+            break;
+        case TGesture::drag:
+            QTest::touchEvent(panel, finger).press(0, at, panel);
+            QTest::touchEvent(panel, finger).move(0, at + QPoint(0, 30), panel);
+            QTest::qWait(TPaintBox::kLongPressMs + 200);
+            QTest::touchEvent(panel, finger).release(0, at + QPoint(0, 30), panel);
+            break;
+        case TGesture::two_fingers:
+            QTest::touchEvent(panel, finger).press(0, at, panel).press(1, at + QPoint(40, 0), panel);
+            QTest::qWait(TPaintBox::kLongPressMs + 200);
+            QTest::touchEvent(panel, finger).release(0, at, panel).release(1, at + QPoint(40, 0), panel);
+            break;
+        }
+        EXPECT_EQ(state().error_count, c.errors);
+        EXPECT_EQ(cell(state(), row, column), c.cell_shown_after);
+        EXPECT_EQ(state().digit_solved[static_cast<std::size_t>(digit)], c.solved);
+    }
+}
+
 TEST_F(Window, ACorrectPickShowsInBothPanelsAndTheScoreLabel)
 {
     const int digit = digit_of_row(state(), 4);
@@ -279,7 +338,7 @@ TEST_F(Window, ACorrectPickShowsInBothPanelsAndTheScoreLabel)
                                                    state().operand_digits_1, state().operand_digits_2,
                                                    state().max_result)) {
             if (g.kind == TTaskGlyph::TKind::digit && g.digit == digit) {
-                EXPECT_TRUE(same_pixels(region(task, QRect(g.at - QPoint(4, 4), QSize(40, 40))), button));
+                EXPECT_TRUE(same_pixels(region(task, QRect(g.at.x - 4, g.at.y - 4, 40, 40)), button));
                 ++shown;
             }
         }

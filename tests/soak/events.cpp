@@ -78,6 +78,8 @@ void random_press(TSoakRandom& random, TEvent& e)
         e.ticks_while_message = static_cast<int>(random.between(1, 3));
         e.step_ms = random.between(100, 15'000);
     }
+    if (e.button == TMouseButton::left && random.chance(20))
+        e.leave_message_open = true;
 }
 
 int random_operand_item(TSoakRandom& random)
@@ -103,9 +105,11 @@ TEvent random_event(TSoakRandom& random)
     const int64_t kind = random.between(1, 100);
     if (kind <= 70) {
         random_press(random, e);
-    } else if (kind <= 92) {
+    } else if (kind <= 88) {
         e.kind = TEvent::TKind::tick;
         e.step_ms = random_step(random);
+    } else if (kind <= 92) {
+        e.kind = TEvent::TKind::close_message;
     } else if (kind <= 95) {
         e.kind = TEvent::TKind::picture_set;
         constexpr std::array kOdd{-1, 4, 17, std::numeric_limits<int>::min()};
@@ -142,6 +146,8 @@ std::string TEvent::describe() const
         if (ticks_while_message > 0)
             text += " (" + std::to_string(ticks_while_message) + " ticks " + std::to_string(step_ms) +
                     " ms apart while a message is open)";
+        if (leave_message_open)
+            text += " (a message it opens stays open)";
         return text;
     }
     case TKind::new_task:
@@ -152,6 +158,8 @@ std::string TEvent::describe() const
         return "picture set item " + std::to_string(set_index);
     case TKind::tick:
         return "tick after " + std::to_string(step_ms) + " ms";
+    case TKind::close_message:
+        return "close the message";
     }
     return "?";
 }

@@ -2,7 +2,7 @@
 
 // The player's actions that the soak plays through the game's entry points.
 
-#include "ports.h"
+#include "moves.h"
 #include "state.h"
 
 #include "soak_random.h"
@@ -20,6 +20,7 @@ struct TEvent {
         example,      // "Beispiele"
         picture_set,  // an item of the picture-set group, possibly one it does not have
         tick,         // time moves on by step_ms, then the clock ticks if it runs
+        close_message,  // the player closes the closing message, if one is open
     };
 
     TKind kind = TKind::tick;
@@ -37,6 +38,9 @@ struct TEvent {
     // Ticks of the clock while a closing message that the press brings up is open, each
     // step_ms after the one before.
     int ticks_while_message = 0;
+    // The closing message that the press brings up stays open after it, as a page's dialog
+    // does, until a close_message event; the events in between find the board blocked.
+    bool leave_message_open = false;
 
     std::string describe() const;
     // The press position in the panel on the given board.

@@ -1,18 +1,14 @@
 #include "soak_game.h"
 
-#include "clock.h"
-#include "examples.h"
 #include "new_task.h"
 #include "panel_geometry.h"
-
-#include <cmath>
-#include "picks.h"
-#include "picture_sets.h"
+#include "session.h"
 
 #include "example_puzzles.h"
 #include "state_invariants.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -59,14 +55,45 @@ std::string closing_text(int32_t errors, int32_t score)
 
 }  // namespace
 
+void TShown::show(const TOutcome& out, const TGameState& s)
+{
+    if (out.operand_items)
+        items = *out.operand_items;
+    if (out.clock_switched)
+        clock_enabled = s.clock_running;
+    if (out.error_label)
+        error_label = s.error_count;
+    if (out.clock_label_ms)
+        clock_label = out.clock_label_ms;
+    if (out.score_label)
+        score_label = s.score;
+    if (out.task_panel)
+        ++task_redraws;
+    if (out.answer_panel) {
+        ++answer_redraws;
+        score_label = s.score;
+    }
+    if (out.message) {
+        ++messages;
+        last_message = *out.message;
+    }
+}
+
 TSoakGame::TSoakGame(uint32_t game_seed, int item_1, int item_2) : random_(game_seed)
 {
-    window_.items = {item_1, item_2};
+    shown_.items = {item_1, item_2};
     x_.errors = 0;
     x_.score = 0;
     x_.carry = 0;
     expect_new_task(item_1, item_2);
-    start_game(s_, ports_);
+    TOutcome out;
+    start_game(s_, ports_, item_1, item_2, out);
+    shown_.show(out, s_);
+}
+
+void TSoakGame::apply(const TMove& move)
+{
+    shown_.show(apply_move(s_, ports_, move), s_);
 }
 
 void TSoakGame::change_score(int64_t delta)
@@ -201,6 +228,7 @@ void TSoakGame::expect_press(const TEvent& e)
         return;
     ++x_.messages;
     x_.last_message = closing_text(x_.errors, x_.score);
+    x_.message_open = true;
     if (x_.errors == 0)
         x_.carry = x_.score;
     // The clock goes on while the message is open.
@@ -211,6 +239,16 @@ void TSoakGame::expect_press(const TEvent& e)
             expect_tick();
     }
     time_.ms = at_open;
+    if (!e.leave_message_open)
+        expect_close();
+}
+
+// Closing the message stops the clock; a puzzle finished with errors carries nothing.
+void TSoakGame::expect_close()
+{
+    if (!x_.message_open)
+        return;
+    x_.message_open = false;
     x_.clock_on = false;
     if (x_.errors > 0)
         x_.carry = 0;
@@ -237,62 +275,78 @@ TEvent TSoakGame::aimed_form(const TEvent& e) const
 std::optional<std::string> TSoakGame::play(const TEvent& e)
 {
     const TGameState before = s_;
-    const int task_redraws = window_.task_redraws;
-    const int answer_redraws = window_.answer_redraws;
+    const int task_redraws = shown_.task_redraws;
+    const int answer_redraws = shown_.answer_redraws;
     bool reset = false;
+    // While a message is open, the board and the controls take nothing.
+    const bool blocked = x_.message_open;
 
     switch (e.kind) {
     case TEvent::TKind::press: {
-        expect_press(e);
+        if (!blocked)
+            expect_press(e);
         const int64_t at_open = time_.ms;
-        window_.while_message_open = [this, &e, at_open] {
-            for (int k = 1; k <= e.ticks_while_message; ++k) {
-                time_.ms = at_open + k * e.step_ms;
-                if (window_.clock_enabled)
-                    clock_tick(s_, time_, window_);
-            }
-        };
-        // As the window's mouse handler does: the game's mapping, then its pick rules.
+        // As the window's mouse handler does: the game's mapping, then the move of the press.
         const auto [x, y] = e.press_position(s_);
         const TGridCell at =
             planted == TPlantedFault::press_mapping ? press_to_cell_rounding_down(x, y) : press_to_cell(x, y);
-        apply_pick(s_, window_, e.button, at.row, at.column);
-        window_.while_message_open = nullptr;
-        time_.ms = at_open;
+        const std::optional<TMove> move = move_for_press(e.button, at.row, at.column);
+        const TOutcome out = move ? apply_move(s_, ports_, *move) : TOutcome{};
+        shown_.show(out, s_);
+        if (out.message) {
+            // The player reads the message while the clock ticks on, then closes it.
+            for (int k = 1; k <= e.ticks_while_message; ++k) {
+                time_.ms = at_open + k * e.step_ms;
+                if (shown_.clock_enabled)
+                    apply(TClockTick{});
+            }
+            time_.ms = at_open;
+            if (!e.leave_message_open)
+                apply(TCloseMessage{});
+        }
         if (planted == TPlantedFault::scoring && e.button == TMouseButton::left && !before.digit_solved[7] &&
             s_.digit_solved[7])
             s_.score += 1;
         break;
     }
     case TEvent::TKind::new_task:
-        window_.items = {e.item_1, e.item_2};
-        expect_new_task(e.item_1, e.item_2);
-        start_new_task(s_, ports_);
-        reset = true;
+        if (!blocked) {
+            expect_new_task(e.item_1, e.item_2);
+            reset = true;
+        }
+        apply(TNewTask{e.item_1, e.item_2});
         break;
     case TEvent::TKind::example: {
         const int32_t which = x_.next_example;
-        x_.digits_1 = which == 0 ? 1 : 2;
-        x_.digits_2 = x_.digits_1;
-        x_.next_example = (which + 1) % 2;
-        expect_reset();
-        load_next_example(s_, ports_, example_items());
-        if (s_.equations != (which == 0 ? testing::kExample0 : testing::kExample1))
+        if (!blocked) {
+            x_.digits_1 = which == 0 ? 1 : 2;
+            x_.digits_2 = x_.digits_1;
+            x_.next_example = (which + 1) % 2;
+            expect_reset();
+            reset = true;
+        }
+        apply(TNextExample{example_items()});
+        if (!blocked && s_.equations != (which == 0 ? testing::kExample0 : testing::kExample1))
             return "example " + std::to_string(which) + " was not loaded as stored";
-        reset = true;
+        if (!blocked && shown_.items != std::array<int, 2>{which, which})
+            return "the example did not select its operand items";
         break;
     }
     case TEvent::TKind::picture_set:
-        if (e.set_index >= 0 && e.set_index < 4)
+        if (!blocked && e.set_index >= 0 && e.set_index < 4)
             x_.set_base = kSetBases[static_cast<std::size_t>(e.set_index)];
-        choose_picture_set(s_, window_, e.set_index);
+        apply(TChoosePictureSet{e.set_index});
         break;
     case TEvent::TKind::tick:
         time_.ms += e.step_ms;
         if (x_.clock_on)
             expect_tick();
-        if (window_.clock_enabled)
-            clock_tick(s_, time_, window_);
+        // A stopped clock takes no tick, should one still come.
+        apply(TClockTick{});
+        break;
+    case TEvent::TKind::close_message:
+        expect_close();
+        apply(TCloseMessage{});
         break;
     }
     return check(before, reset, task_redraws, answer_redraws);
@@ -329,23 +383,25 @@ std::optional<std::string> TSoakGame::check(const TGameState& before, bool was_r
         return broken;
 
     // What the window was asked to show.
-    if (window_.error_label != s.error_count)
+    if (s.open_message.has_value() != x_.message_open)
+        return fail(x_.message_open ? "the closing message is not open" : "a closing message is open");
+    if (shown_.error_label != s.error_count)
         return fail("the error label does not show the error count");
-    if (window_.score_label != s.score)
+    if (shown_.score_label != s.score)
         return fail("the score label does not show the score");
-    if (window_.clock_label != x_.clock_label)
+    if (shown_.clock_label != x_.clock_label)
         return fail("the clock label does not show the time of the last tick");
-    if (window_.clock_enabled != x_.clock_on)
+    if (shown_.clock_enabled != x_.clock_on)
         return fail(x_.clock_on ? "the clock stopped" : "the clock still runs");
-    if (window_.messages != x_.messages)
-        return fail(std::to_string(window_.messages) + " closing messages, expected " + std::to_string(x_.messages));
-    if (window_.last_message != x_.last_message)
-        return fail("closing message \"" + window_.last_message + "\", expected \"" + x_.last_message + "\"");
-    if (s.candidates != before.candidates && window_.answer_redraws == answer_redraws_before)
+    if (shown_.messages != x_.messages)
+        return fail(std::to_string(shown_.messages) + " closing messages, expected " + std::to_string(x_.messages));
+    if (shown_.last_message != x_.last_message)
+        return fail("closing message \"" + shown_.last_message + "\", expected \"" + x_.last_message + "\"");
+    if (s.candidates != before.candidates && shown_.answer_redraws == answer_redraws_before)
         return fail("the answer grid changed without a redraw of its panel");
     const bool task_changed = s.digit_solved != before.digit_solved || s.symbol_of_digit != before.symbol_of_digit ||
                               s.symbol_set_base != before.symbol_set_base || s.equations != before.equations;
-    if (task_changed && window_.task_redraws == task_redraws_before)
+    if (task_changed && shown_.task_redraws == task_redraws_before)
         return fail("what the task panel shows changed without a redraw");
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 
 #include "events.h"
 
+#include "outcome.h"
+
 #include "game_fakes.h"
 #include "seeded_random.h"
 
@@ -15,35 +17,9 @@
 
 namespace raz::soak {
 
-// The window as the game sees it: it remembers what it was asked to show. Like the real
-// one, a redraw of the answer panel writes the score label from the state.
-class TSoakWindow : public TGameWindow {
-public:
-    explicit TSoakWindow(const TGameState& s) : s_(s) {}
-
-    void write_error_label(int32_t error_count) override { error_label = error_count; }
-    void write_score_label(int32_t score) override { score_label = score; }
-    void write_clock_label(int64_t elapsed_ms) override { clock_label = elapsed_ms; }
-    void redraw_task_panel() override { ++task_redraws; }
-    void redraw_answer_panel() override
-    {
-        ++answer_redraws;
-        score_label = s_.score;
-    }
-    void set_clock_enabled(bool enabled) override { clock_enabled = enabled; }
-    void show_message(const std::string& text) override
-    {
-        ++messages;
-        last_message = text;
-        if (while_message_open)
-            while_message_open();
-    }
-    int operand_item(TOperandGroup group) const override { return items[group == TOperandGroup::first ? 0 : 1]; }
-    void set_operand_item(TOperandGroup group, int index) override
-    {
-        items[group == TOperandGroup::first ? 0 : 1] = index;
-    }
-
+// What a front end shows, kept from the outcomes of the moves as the window keeps it: like
+// the real one, a redraw of the answer panel writes the score label from the state.
+struct TShown {
     std::optional<int32_t> error_label;
     std::optional<int32_t> score_label;
     std::optional<int64_t> clock_label;
@@ -52,11 +28,9 @@ public:
     bool clock_enabled = false;
     int messages = 0;
     std::string last_message;
-    std::function<void()> while_message_open;
     std::array<int, 2> items{0, 0};
 
-private:
-    const TGameState& s_;
+    void show(const TOutcome& out, const TGameState& s);
 };
 
 // What the rules allow, kept apart from the game's own state.
@@ -77,6 +51,7 @@ struct TExpected {
     int32_t next_example = 0;
     int messages = 0;
     std::string last_message;
+    bool message_open = false;
 };
 
 // A fault the soak plants in the game, to show that it finds and shrinks one.
@@ -105,7 +80,7 @@ public:
     };
 
     const TGameState& state() const { return s_; }
-    int closing_messages() const { return window_.messages; }
+    int closing_messages() const { return shown_.messages; }
 
     TPlantedFault planted = TPlantedFault::none;
 
@@ -117,15 +92,18 @@ private:
     int row_of(int digit) const;
     int digit_in(int64_t row) const;
     void expect_tick();
+    void expect_close();
+    // Plays a move as the front end does and keeps what its outcome shows.
+    void apply(const TMove& move);
     void change_score(int64_t delta);
     std::optional<std::string> check(const TGameState& before, bool was_reset, int task_redraws_before,
                                      int answer_redraws_before) const;
 
     TGameState s_;
-    TSoakWindow window_{s_};
+    TShown shown_;
     TSeededRandom random_;
     testing::TManualTime time_;
-    TGamePorts ports_{window_, random_, time_};
+    TGamePorts ports_{random_, time_};
     TExpected x_;
 };
 

@@ -178,7 +178,8 @@ int main(int argc, char* argv[])
                             static_cast<unsigned long long>(seed), static_cast<unsigned long long>(step + 1));
                 return 1;
             }
-            const char* kinds[] = {"presses", "new tasks", "example loads", "picture-set switches", "clock ticks"};
+            const char* kinds[] = {"presses", "new tasks", "example loads", "picture-set switches", "clock ticks",
+                                   "closings of the message"};
             ++counts[kinds[static_cast<int>(e.kind)]];
             lowest_score = std::min(lowest_score, game.state().score);
             highest_score = std::max(highest_score, game.state().score);
