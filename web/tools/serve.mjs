@@ -32,6 +32,8 @@ const kTypes = /** @type {Record<string, string>} */ ({
  */
 export function serve(dir, port = 8080) {
   const root = path.resolve(dir);
+  /** @type {Map<string, {plain: Buffer, gzip: Buffer}>} */
+  const compressed = new Map();
   const server = http.createServer((request, response) => {
     const pathname = decodeURIComponent(new URL(request.url ?? "/", "http://localhost").pathname);
     let file = path.join(root, pathname);
@@ -54,9 +56,12 @@ export function serve(dir, port = 8080) {
         "Cache-Control": "no-cache",
         Vary: "Accept-Encoding",
       };
-      // Compressed as any web host would send it; PNG is compressed already.
+      // Compressed as any web host would send it, once per file and content; PNG is
+      // compressed already.
       if (type !== "image/png" && /\bgzip\b/.test(String(request.headers["accept-encoding"] ?? ""))) {
-        body = zlib.gzipSync(body, { level: 9 });
+        const cached = compressed.get(file);
+        if (!cached || !cached.plain.equals(body)) compressed.set(file, { plain: body, gzip: zlib.gzipSync(body, { level: 9 }) });
+        body = /** @type {{gzip: Buffer}} */ (compressed.get(file)).gzip;
         headers["Content-Encoding"] = "gzip";
       }
       response.writeHead(200, headers);
