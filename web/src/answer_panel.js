@@ -10,9 +10,44 @@ export const kHelpColumn = 10;
 const kHelpPicture = 14099;
 const kDigitPictureBase = 14040;
 
+/** @type {WeakMap<HTMLUListElement, Map<string, HTMLButtonElement>>} */
+const cellsOfList = new WeakMap();
+
 /**
- * @param {AnswerRow[]} rows
+ * The button of a cell. A cell that comes back (a new puzzle shows every cell again) is the
+ * same element, so that a new puzzle builds no buttons.
  * @param {HTMLUListElement} list
+ * @param {AnswerRow} row
+ * @param {number} rowNumber
+ * @param {number} column
+ * @returns {HTMLButtonElement}
+ */
+function cellButton(list, row, rowNumber, column) {
+  let cells = cellsOfList.get(list);
+  if (!cells) cellsOfList.set(list, (cells = new Map()));
+  const help = column === kHelpColumn;
+  const label = `${row.name}: ${help ? "Hilfe" : column}`;
+  const key = `${rowNumber} ${label}`;
+  let button = cells.get(key);
+  if (!button) {
+    button = document.createElement("button");
+    button.type = "button";
+    button.className = "cell";
+    button.dataset.row = String(rowNumber);
+    button.dataset.column = String(column);
+    button.style.setProperty("--column", String(column));
+    button.setAttribute("aria-label", label);
+    button.append(pictureImage({ id: help ? kHelpPicture : kDigitPictureBase + column, size: 40 }, "", "cell-picture"));
+    cells.set(key, button);
+  }
+  button.tabIndex = -1;
+  button.classList.remove("holding");
+  return button;
+}
+
+/**
+ * @param {HTMLUListElement} list
+ * @param {AnswerRow[]} rows
  */
 export function renderAnswerPanel(list, rows) {
   const items = rows.map((row, index) => {
@@ -21,18 +56,7 @@ export function renderAnswerPanel(list, rows) {
     item.style.setProperty("--line", String(rowNumber));
     item.append(pictureImage(row, row.name));
     row.cells.forEach((shown, column) => {
-      if (!shown) return;
-      const button = document.createElement("button");
-      button.type = "button";
-      button.className = "cell";
-      button.tabIndex = -1;
-      button.dataset.row = String(rowNumber);
-      button.dataset.column = String(column);
-      button.style.setProperty("--column", String(column));
-      const help = column === kHelpColumn;
-      button.setAttribute("aria-label", `${row.name}: ${help ? "Hilfe" : column}`);
-      button.append(pictureImage({ id: help ? kHelpPicture : kDigitPictureBase + column, size: 40 }, "", "cell-picture"));
-      item.append(button);
+      if (shown) item.append(cellButton(list, row, rowNumber, column));
     });
     return item;
   });

@@ -41,7 +41,16 @@ const labels = async (page) => ({ errors: await textOf(page, "#errors"), score: 
 
 test("example 0 played by clicks ends with the score and the message of the native build", { timeout: kTestTimeoutMs }, async () => {
   const seed = 2026;
-  const { page, context } = await openGame(chromium.browser, `${site.url}?seed=${seed}`, { before: stopTime });
+  /** @type {string[]} */
+  const errors = [];
+  const { page, context } = await openGame(chromium.browser, `${site.url}?seed=${seed}`, {
+    before: async (page) => {
+      await stopTime(page);
+      // Anything the page's policy refused, or any error, shows here.
+      page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+      page.on("pageerror", (error) => errors.push(String(error)));
+    },
+  });
   // The first tick takes the point of second 0; the native game gets the same tick.
   await page.waitForFunction(() => document.querySelector("#score")?.textContent === "Punkte 19");
   await page.click("#examples");
@@ -63,6 +72,9 @@ test("example 0 played by clicks ends with the score and the message of the nati
   // Every digit stands as itself in the task panel now.
   const alts = await page.$$eval("#equations img", (images) => images.map((image) => image.alt));
   assert.ok(alts.every((alt) => /^[0-9]$/.test(alt)), alts.join(" "));
+  assert.deepEqual(errors, []);
+  assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]), ["", 0, 0],
+    "nothing is saved");
   await context.close();
 });
 
