@@ -3,7 +3,7 @@
 //   node bench/web/bench.mjs [--runs 21] [--site build/web]
 // - the transfer of a first visit (gzip, as the server sends it) and of every file the
 //   service worker then keeps;
-// - navigation to the first puzzle drawn (every picture decoded, the frame painted), median
+// - navigation to the first puzzle drawn (every picture loaded, the frame painted), median
 //   of the runs, against an empty page in the same run;
 // - a new puzzle by Enter until its frame, median of the runs;
 // - the JavaScript heap and the WebAssembly memory after ten puzzles.
@@ -54,10 +54,13 @@ async function freshPage() {
   return { context, page };
 }
 
-// Waits until every picture of the page is decoded and one more frame has been produced.
+// Waits until every picture of the page has loaded and one more frame has been produced
+// (the page's pictures decode synchronously, in the frame that paints them).
 const drawn = () =>
-  Promise.all([...document.images].map((image) => image.decode().catch(() => {}))).then(
-    () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0))));
+  Promise.all([...document.images].map((image) => image.complete ? null : new Promise((resolve) => {
+    image.addEventListener("load", resolve, { once: true });
+    image.addEventListener("error", resolve, { once: true });
+  }))).then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0))));
 
 // --- transfer of a first visit --------------------------------------------------------------
 {
