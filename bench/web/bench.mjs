@@ -126,6 +126,30 @@ const drawn = () =>
   console.log(`  medians: ${names.map((name, i) => `${name} ${median(marks.map((m) => m[i])).toFixed(0)} ms`).join(", ")}`);
 }
 
+// --- the same, on a later visit: the game from the service worker's cache ------------------
+{
+  // The browser's own context: the one where the service worker is installed.
+  const context = browser.defaultBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(game.url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+  const gameTimes = [];
+  const emptyTimes = [];
+  for (let run = 0; run < runs; ++run) {
+    await page.goto(empty.url);
+    emptyTimes.push(await page.evaluate(drawn));
+    await page.goto(`${game.url}?seed=${run}`);
+    await page.waitForSelector("html[data-ready]");
+    gameTimes.push(await page.evaluate(drawn));
+  }
+  const g = median(gameTimes);
+  const e = median(emptyTimes);
+  console.log(`  a later visit (service worker), median of ${runs}: ${g.toFixed(1)} ms; ` +
+    `empty page again ${e.toFixed(1)} ms; ratio ${(g / e).toFixed(2)} ×`);
+  await page.close();
+}
+
 // --- a new puzzle by Enter, and the memory after ten -----------------------------------------
 {
   const { context, page } = await freshPage();
