@@ -100,12 +100,18 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
   assert.equal(await page.evaluate(() => window.menuShown), false, "the grid has no browser menu");
 
   const held = cell(2, state.rows[1] === 7 ? 8 : 7);
+  // Whether the held cell ever showed that it is held, however fast the press goes by.
+  await page.$eval(held, (button) => {
+    new MutationObserver(() => {
+      if (button.classList.contains("holding")) button.dataset.wasHeld = "true";
+    }).observe(button, { attributes: true, attributeFilter: ["class"] });
+  });
+  const heldButton = await page.$(held);
   at = await centreOf(page, held);
   await page.touchscreen.touchStart(at.x, at.y);
-  await sleep(150);
-  assert.equal(await page.$eval(held, (button) => button.classList.contains("holding")), true, "a held cell shows it");
-  await sleep(600);
+  await page.waitForFunction((selector) => !document.querySelector(selector), {}, held);
   await page.touchscreen.touchEnd();
+  assert.equal(await heldButton?.evaluate((button) => button.dataset.wasHeld), "true", "a held cell shows it");
   assert.equal(await page.$(held), null, "a long touch strikes out");
   assert.equal(await textOf(page, "#score"), score, "striking out a wrong digit costs nothing");
 
