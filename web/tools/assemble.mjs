@@ -1,4 +1,5 @@
-// Puts the site together in its folder: the page, the game core, the pictures, the icons,
+// Puts the site together in its folder: the page (its modules joined into one), the game
+// core, the pictures, the icons,
 // the manifest and the service worker with the list of files it keeps and a cache name
 // made of the version and the content.
 //   node web/tools/assemble.mjs WASM_BUILD_DIR OUT_DIR
@@ -26,10 +27,32 @@ const copy = (from, to) => {
 fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(outDir, { recursive: true });
 
-for (const name of ["index.html", "style.css", "manifest.webmanifest"]) copy(path.join(web, name), path.join(outDir, name));
-for (const name of fs.readdirSync(path.join(web, "src"))) {
-  if (name.endsWith(".js")) copy(path.join(web, "src", name), path.join(outDir, "src", name));
-}
+for (const name of ["style.css", "manifest.webmanifest"]) copy(path.join(web, name), path.join(outDir, name));
+
+// The page's modules as one: a first visit asks for one file instead of eight. The modules
+// import one another by relative path, one import a line, and share no top-level name.
+/** @type {string[]} */
+const bundled = [];
+/** @type {Map<string, string>} */
+const declaredIn = new Map();
+/** @param {string} name */
+const addModule = (name) => {
+  if (bundled.some((text) => text.startsWith(`// ${name}\n`))) return;
+  const text = fs.readFileSync(path.join(web, "src", name), "utf8");
+  for (const [, dependency] of text.matchAll(/^import .* from "\.\/([\w.]+)";$/gm)) addModule(dependency);
+  for (const [, declared] of text.matchAll(/^(?:export )?(?:async )?(?:function|const|let|class) (\w+)/gm)) {
+    if (declaredIn.has(declared)) throw new Error(`${declared} is declared in ${declaredIn.get(declared)} and ${name}`);
+    declaredIn.set(declared, name);
+  }
+  bundled.push(`// ${name}\n` + text.replace(/^import .* from "\.\/[\w.]+";\n/gm, "").replace(/^export /gm, ""));
+};
+addModule("main.js");
+fs.writeFileSync(path.join(outDir, "app.js"), bundled.join("\n"));
+const page = fs.readFileSync(path.join(web, "index.html"), "utf8")
+  .replace(/^<link rel="modulepreload" href="src\/[\w.]+">\n/gm, "")
+  .replace('<script type="module" src="src/main.js"></script>', '<script type="module" src="app.js"></script>');
+if (!page.includes('src="app.js"')) throw new Error("index.html loads no src/main.js");
+fs.writeFileSync(path.join(outDir, "index.html"), page);
 for (const name of ["razuraviziv.js", "razuraviziv.wasm"]) copy(path.join(wasmDir, name), path.join(outDir, name));
 for (const name of fs.readdirSync(path.join(root, "assets", "pictures"))) {
   if (name.endsWith(".svg")) copy(path.join(root, "assets", "pictures", name), path.join(outDir, "pictures", name));
