@@ -1,0 +1,36 @@
+// The service worker: keeps every file of the game in one cache named by the build's content,
+// so that the game starts and plays without a network after the first visit, and a new
+// build replaces the old cache. The build puts kCacheName and kFiles before this text.
+
+/// <reference lib="webworker" />
+/** @type {ServiceWorkerGlobalScope} */
+const worker = /** @type {any} */ (self);
+
+worker.addEventListener("install", (event) => {
+  event.waitUntil(
+    caches
+      .open(kCacheName)
+      .then((cache) => cache.addAll(kFiles))
+      .then(() => worker.skipWaiting()),
+  );
+});
+
+worker.addEventListener("activate", (event) => {
+  event.waitUntil(
+    caches
+      .keys()
+      .then((names) => Promise.all(names.filter((name) => name !== kCacheName).map((name) => caches.delete(name))))
+      .then(() => worker.clients.claim()),
+  );
+});
+
+worker.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== worker.location.origin) return;
+  // Every page address in the scope, with a query (?seed=N) or without, is the one page.
+  const lookup =
+    request.mode === "navigate"
+      ? caches.match(request, { ignoreSearch: true }).then((cached) => cached ?? caches.match("./"))
+      : caches.match(request);
+  event.respondWith(lookup.then((cached) => cached ?? fetch(request)));
+});

@@ -1,0 +1,72 @@
+// Headless Chromium from Debian, driven by puppeteer-core, on the built site served as
+// `./run web` serves it.
+
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+import { serve } from "../tools/serve.mjs";
+import { siteDir } from "./support.mjs";
+
+export async function launchBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.RAZ_CHROMIUM ?? "/usr/bin/chromium",
+    args: [
+      "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      `--user-data-dir=${profile}`,
+    ],
+  });
+  const close = async () => {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, close };
+}
+
+/** @param {number} [port] */
+export async function serveSite(port = 8180) {
+  return serve(siteDir, port);
+}
+
+/**
+ * A fresh page in a context of its own (no service worker, no cache of another test), with
+ * the game ready.
+ * @param {import("puppeteer-core").Browser} browser
+ * @param {string} url
+ * @param {{width?: number, height?: number, touch?: boolean, lasting?: boolean,
+ *   before?: (page: import("puppeteer-core").Page) => Promise<void>}} [options]
+ *   lasting: in the browser's own context, which (unlike a fresh one) installs apps
+ */
+export async function openGame(browser, url, options = {}) {
+  const context = options.lasting ? browser.defaultBrowserContext() : await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({
+    width: options.width ?? 1280, height: options.height ?? 800,
+    hasTouch: options.touch ?? false, isMobile: options.touch ?? false,
+  });
+  if (options.before) await options.before(page);
+  await page.goto(url);
+  await page.waitForSelector("html[data-ready]");
+  return { page, context };
+}
+
+/**
+ * The centre of an element, for a real press there.
+ * @param {import("puppeteer-core").Page} page
+ * @param {string} selector
+ */
+export async function centreOf(page, selector) {
+  const element = await page.waitForSelector(selector);
+  const box = await element?.boundingBox();
+  if (!box) throw new Error(`${selector} is not on screen`);
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+/** The selector of the answer cell at (row, column). */
+export const cell = (/** @type {number} */ row, /** @type {number} */ column) =>
+  `#answer-rows .cell[data-row="${row}"][data-column="${column}"]`;
+
+/** @param {import("puppeteer-core").Page} page @param {string} selector */
+export const textOf = (page, selector) => page.$eval(selector, (element) => element.textContent ?? "");

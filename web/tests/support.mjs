@@ -1,0 +1,59 @@
+// What the web tests share: where the built site and the native session are, and the game
+// core loaded in Node.
+
+import fs from "node:fs";
+import path from "node:path";
+import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
+import { execFileSync } from "node:child_process";
+import { loadGame } from "../src/game.js";
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+export const siteDir = process.env.RAZ_WEB_SITE ?? path.join(repo, "build/web");
+export const nativeSession = process.env.RAZ_NATIVE_SESSION ?? path.join(repo, "build/web-native/native_session");
+
+/**
+ * The game core of the built site, in Node, on a clock that the test moves.
+ * @param {number} seed
+ * @param {{now: number}} clock
+ */
+export async function wasmGame(seed, clock) {
+  const require = createRequire(import.meta.url);
+  const createModule = require(path.join(siteDir, "razuraviziv.js"));
+  // Node's own fetch cannot read the file: the module gets its bytes handed in.
+  const wasmBinary = fs.readFileSync(path.join(siteDir, "razuraviziv.wasm"));
+  return loadGame(createModule, seed, { wasmBinary, now: () => clock.now });
+}
+
+/**
+ * Plays a script on the native build of the game (as the desktop builds it).
+ * @param {number} seed
+ * @param {string[]} script lines as native_session reads them
+ * @returns {string[]} what it printed, one block of lines per move
+ */
+export function playNative(seed, script) {
+  return execFileSync(nativeSession, [String(seed)], { input: script.join("\n") + "\n", encoding: "utf8" })
+    .trimEnd()
+    .split("\n");
+}
+
+/**
+ * The native session's state after each move of a script.
+ * @param {number} seed
+ * @param {string[]} script
+ */
+export function nativeStates(seed, script) {
+  const lines = playNative(seed, script);
+  const states = [];
+  for (let i = 0; i < lines.length; i += 6) {
+    const [, score, , errors] = lines[i + 1].split(" ");
+    states.push({
+      score: Number(score),
+      errors: Number(errors),
+      equations: lines[i + 2].split(" ").slice(1),
+      rows: lines[i + 3].split(" ").slice(1).map(Number),
+      message: lines[i + 5].slice("message ".length).replace(/\\r\\n/g, "\n"),
+    });
+  }
+  return states;
+}

@@ -1,0 +1,50 @@
+// The README's pictures of the browser version, docs/web-desktop.png and docs/web-phone.png:
+// the built site in headless Chromium with a fixed seed, a few digits found.
+//   node web/tools/screenshot.mjs   (after scripts/build-web)
+
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { cell, centreOf, launchBrowser, openGame, serveSite } from "../tests/browser.mjs";
+import { wasmGame } from "../tests/support.mjs";
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const seed = 2027;
+
+// The rows of the seed's digits, from the game core itself.
+const game = await wasmGame(seed, { now: 0 });
+game.start(0, 0);
+const rows = game.worksheet().table.map((entry) => entry.digit);
+
+const site = await serveSite(8580);
+const chromium = await launchBrowser();
+/** @param {import("puppeteer-core").Page} page */
+const play = async (page) => {
+  for (const [digit, button] of /** @type {const} */ ([[7, "left"], [2, "left"], [5, "left"], [9, "left"]])) {
+    const { x, y } = await centreOf(page, cell(rows.indexOf(digit) + 1, digit));
+    await page.mouse.click(x, y, { button });
+  }
+  for (const [row, column] of [[rows.indexOf(4) + 1, 3], [rows.indexOf(4) + 1, 6], [rows.indexOf(0) + 1, 1]]) {
+    const { x, y } = await centreOf(page, cell(row, column));
+    await page.mouse.click(x, y, { button: "right" });
+  }
+};
+// The puzzle begins at 0 on the page's clock, which then stands at 1:23.
+/** @param {import("puppeteer-core").Page} page */
+const clockAt = (page) =>
+  page.evaluateOnNewDocument(() => {
+    let reads = 0;
+    Object.defineProperty(performance, "now", { value: () => (reads++ === 0 ? 0 : 83000) });
+  });
+
+const desktop = await openGame(chromium.browser, `${site.url}?seed=${seed}`, { width: 1100, height: 720, before: clockAt });
+await play(desktop.page);
+await new Promise((resolve) => setTimeout(resolve, 1000));
+await desktop.page.screenshot({ path: path.join(repo, "docs/web-desktop.png") });
+
+const phone = await openGame(chromium.browser, `${site.url}?seed=${seed}`, { width: 390, height: 844, touch: true, before: clockAt });
+await play(phone.page);
+await new Promise((resolve) => setTimeout(resolve, 1000));
+await phone.page.screenshot({ path: path.join(repo, "docs/web-phone.png") });
+
+await chromium.close();
+site.server.close();
