@@ -43,19 +43,13 @@ int digit_picture(int digit)
     return raz::kDigitPictureBase + digit;
 }
 
-int symbol_picture(const raz::TGameState& s, int digit)
-{
-    return s.symbol_set_base + raz::at(s.symbol_of_digit, digit);
-}
-
 // The glyphs of one equation in reading order (a, sign, b, "=", c), with the pixel places of
 // the desktop's task panel. A solved digit shows its own picture, 4 px up and left so that
 // its centre stays; an unsolved one its symbol. The worksheet shows every digit as dealt.
 void write_equation(TJsonWriter& json, const raz::TGameState& s, int line, bool as_dealt)
 {
     const raz::TEquation& e = raz::at(s.equations, line - 1);
-    const std::vector<raz::TTaskGlyph> glyphs =
-        raz::equation_glyphs(e, line, s.operand_digits_1, s.operand_digits_2, s.max_result);
+    const std::vector<raz::TTaskGlyph> glyphs = raz::equation_glyphs(s, line);
     const raz::TShownDigits shown = raz::shown_digits(e, s.operand_digits_1, s.operand_digits_2, s.max_result);
     // equation_glyphs gives the two signs first, then the digits of a, b and c.
     const std::size_t a_end = 2 + shown.a.size();
@@ -82,7 +76,7 @@ void write_equation(TJsonWriter& json, const raz::TGameState& s, int line, bool 
             const bool solved = digit_known && !as_dealt && raz::at(s.digit_solved, g.digit);
             const int shift = solved ? 4 : 0;
             json.key("x").value(g.at.x - shift).key("y").value(g.at.y - shift);
-            write_picture(json, solved || !digit_known ? digit_picture(g.digit) : symbol_picture(s, g.digit));
+            write_picture(json, solved || !digit_known ? digit_picture(g.digit) : raz::symbol_picture(s, g.digit));
         }
         json.end_object();
     }
