@@ -11,7 +11,9 @@
 // that round. On an X display the parent also sees, through the Damage extension, when the
 // child's window first receives its pixels ("on screen"); that is also how a peer (any other
 // program, e.g. another puzzle game) is timed: it is ended once its window has been drawn.
-// Peak memory is the child's maximum resident set, as the kernel counts it.
+// Peak memory is the child's maximum resident set, as the kernel counts it; CPU time is the
+// child's user and system time, which a machine busy with other work stretches far less than
+// the time on the clock.
 //
 // Runs on the platform of the environment (offscreen when there is no display); under
 // xvfb-run with a window manager it measures real X windows.
@@ -241,6 +243,7 @@ public:
 struct TStart {
     std::map<std::string, double> ms;  // moments after the fork, ms; "on_screen" from the display
     long peak_kb = 0;
+    double cpu_ms = 0;  // user and system time of the child: what a loaded machine does not stretch
 };
 
 // Starts a command as a child and takes its moments and its peak memory. A child that tells
@@ -319,6 +322,8 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
     if (drawn)
         result.ms["on_screen"] = static_cast<double>(*drawn - started) / 1e6;
     result.peak_kb = usage.ru_maxrss;
+    result.cpu_ms = (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
     return true;
 }
 
@@ -351,6 +356,13 @@ struct TSubject {
             if (b != start.ms.end())
                 values.push_back(b->second - (a == start.ms.end() ? 0.0 : a->second));
         }
+        return median(values);
+    }
+    double median_cpu_ms() const
+    {
+        std::vector<double> values;
+        for (const TStart& start : starts)
+            values.push_back(start.cpu_ms);
         return median(values);
     }
     double median_peak_mib() const
@@ -437,8 +449,8 @@ int main(int argc, char* argv[])
     const double empty_done = subjects[1].median_of(done);
     std::printf("platform %s, %d starts each, medians in ms after the fork\n",
                 qgetenv("QT_QPA_PLATFORM").isEmpty() ? "xcb" : qgetenv("QT_QPA_PLATFORM").constData(), runs);
-    std::printf("%-14s %8s %8s %8s %8s %8s %9s %8s %9s %8s\n", "", "to main", "QApp", "window", "to paint",
-                "painting", "painted", "screen", "/ empty", "peak MiB");
+    std::printf("%-14s %8s %8s %8s %8s %8s %9s %8s %9s %8s %9s %8s\n", "", "to main", "QApp", "window", "to paint",
+                "painting", "painted", "screen", "/ empty", "CPU ms", "/ empty", "peak MiB");
     for (const TSubject& subject : subjects) {
         std::printf("%-14s", subject.name.c_str());
         if (subject.tells_moments()) {
@@ -455,7 +467,8 @@ int main(int argc, char* argv[])
             std::printf(" %8.1f", subject.median_of("on_screen"));
         else
             std::printf(" %8s", "-");
-        std::printf(" %9.2f %8.1f\n", subject.median_of(done) / empty_done, subject.median_peak_mib());
+        std::printf(" %9.2f %8.1f %9.2f %8.1f\n", subject.median_of(done) / empty_done, subject.median_cpu_ms(),
+                    subject.median_cpu_ms() / subjects[1].median_cpu_ms(), subject.median_peak_mib());
     }
     return 0;
 }
