@@ -20,8 +20,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
@@ -99,7 +97,7 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* 
 
     apply_design();
     name_controls(*ui_);
-    create_menu();
+    create_shortcuts();
     worksheet_ = new TWorksheetActions(
         this, {[this]() -> const raz::TGameState& { return session_.state(); }, [this] { return ui_->PaintBox1->frame(); }});
     ui_->PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -137,28 +135,20 @@ void Tfzizode::apply_design()
         label->adjustSize();
 }
 
-void Tfzizode::create_menu()
+void Tfzizode::create_shortcuts()
 {
-    // The menu is never shown: its items only carry the shortcuts Esc and Enter, which act
-    // from every control of the window, and only without Shift, Ctrl or Alt.
-    MM1 = new QMenuBar(this);
-    MM1->setObjectName(QStringLiteral("MM1"));
-    MM1->setNativeMenuBar(false);
-    MM1->hide();
-
-    M3 = MM1->addAction(QStringLiteral("Ende"));
+    // The design's hidden menu only carried Esc (M3, "Ende") and Enter (M1): its items are
+    // actions of the window itself, which act from every control of the window, and only
+    // without Shift, Ctrl or Alt. A menu bar would cost start-up time for nothing shown.
+    M3 = new QAction(QStringLiteral("Ende"), this);
     M3->setObjectName(QStringLiteral("M3"));
     M3->setShortcut(QKeySequence(Qt::Key_Escape));
 
-    QMenu* datei = MM1->addMenu(QStringLiteral("Datei"));
-    M2 = datei->menuAction();
-    M2->setObjectName(QStringLiteral("M2"));
-    M1 = datei->addAction(QStringLiteral("M"));
+    M1 = new QAction(QStringLiteral("M"), this);
     M1->setObjectName(QStringLiteral("M1"));
     M1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
                       QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)});
 
-    // A shortcut acts only through a visible widget that holds its action: the window.
     for (QAction* action : {M1, M3}) {
         action->setShortcutContext(Qt::WindowShortcut);
         action->setAutoRepeat(true);
@@ -358,9 +348,13 @@ void Tfzizode::write_clock_label(int64_t elapsed_ms)
 
 // What a screen reader hears of a panel changes only when the game redraws it; a repaint the
 // platform asks for changes neither.
+// A panel not on the screen yet (before the window is first shown) is composed when it first
+// paints, at the pixel ratio of the screen it is shown on.
 void Tfzizode::redraw_task_panel()
 {
     describe_panel(ui_->PaintBox1, raz::task_panel_description(game_state()));
+    if (!ui_->PaintBox1->isVisible())
+        return;
     PaintBox1Paint();
     ui_->PaintBox1->repaint();
 }
@@ -368,6 +362,10 @@ void Tfzizode::redraw_task_panel()
 void Tfzizode::redraw_answer_panel()
 {
     describe_answer_panel();
+    if (!ui_->PaintBox2->isVisible()) {
+        write_score_label();
+        return;
+    }
     PaintBox2Paint();
     ui_->PaintBox2->repaint();
 }

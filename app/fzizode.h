@@ -18,7 +18,6 @@
 class QAction;
 class QButtonGroup;
 class QLabel;
-class QMenuBar;
 class QTimer;
 class TWorksheetActions;
 
@@ -39,7 +38,7 @@ public:
 
 private:
     void apply_design();
-    void create_menu();
+    void create_shortcuts();
     void connect_events();
 
     // Event handlers.
@@ -80,9 +79,7 @@ private:
     QButtonGroup* r_2operator_items_ = nullptr;
     QButtonGroup* r_zeichensatz_items_ = nullptr;
     QTimer* Timer1 = nullptr;
-    QMenuBar* MM1 = nullptr;
     QAction* M1 = nullptr;
-    QAction* M2 = nullptr;
     QAction* M3 = nullptr;
     TWorksheetActions* worksheet_ = nullptr;
 

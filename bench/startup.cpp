@@ -1,19 +1,42 @@
-// Start-up of the game against an empty Qt window of the same size: the time from starting
-// the process to the first completed paint (of both panels, for the game) and the peak memory.
+// Start-up of the game against an empty Qt window of the same size and the same window with
+// one label: each started as a process of its own, in turns, with its phases and peak memory.
 //
-//   razstartup [--runs N]          N starts of each, taken in turns; prints medians and ratios
-//   razstartup --child game|empty  one start, which prints when its paint was done and quits
+//   razstartup [--runs N] [--peer NAME=COMMAND]...
+//       N starts of each (and of each peer), taken in turns; prints medians and ratios
+//   razstartup --child game|empty|label
+//       one start, which prints the moments of its phases and quits once painted
+//
+// The phases, from the parent's fork: libraries loaded to main, the QApplication, the window's
+// construction, show to the first paint event, and painting until the event loop has flushed
+// that round. On an X display the parent also sees, through the Damage extension, when the
+// child's window first receives its pixels ("on screen"); that is also how a peer (any other
+// program, e.g. another puzzle game) is timed: it is ended once its window has been drawn.
+// Peak memory is the child's maximum resident set, as the kernel counts it; CPU time is the
+// child's user and system time, which a machine busy with other work stretches far less than
+// the time on the clock.
 //
 // Runs on the platform of the environment (offscreen when there is no display); under
-// xvfb-run it measures a real X window.
+// xvfb-run with a window manager it measures real X windows.
 
+#include "application_start.h"
 #include "fzizode.h"
+#include "screen_fit.h"
 #include "seeded_random.h"
 #include "steady_time_source.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
+#ifdef RAZ_STARTUP_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#endif
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +46,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +60,17 @@ int64_t monotonic_ns()
     return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Waits for the first paint of each watched widget, then reports once the event loop has
-// finished that round of painting (and flushed it to the screen).
+// The moments a child passes, in the order they come; printed as "name nanoseconds".
+const char* const kMoments[] = {"main", "application", "window", "first_paint", "painted"};
+
+void tell(const char* moment, int64_t at = monotonic_ns())
+{
+    std::printf("%s %lld\n", moment, static_cast<long long>(at));
+    std::fflush(stdout);
+}
+
+// Tells the first paint event of any watched widget, and once each has painted, tells when
+// the event loop has finished that round of painting (and flushed it to the screen).
 class TFirstPaints : public QObject {
 public:
     explicit TFirstPaints(std::vector<QWidget*> watched) : waiting_(std::move(watched))
@@ -49,12 +83,15 @@ public:
     {
         if (event->type() != QEvent::Paint)
             return false;
+        if (!first_told_) {
+            tell("first_paint");
+            first_told_ = true;
+        }
         std::erase(waiting_, static_cast<QWidget*>(object));
         object->removeEventFilter(this);
         if (waiting_.empty()) {
             QTimer::singleShot(0, [] {
-                std::printf("%lld\n", static_cast<long long>(monotonic_ns()));
-                std::fflush(stdout);
+                tell("painted");
                 QCoreApplication::quit();
             });
         }
@@ -63,34 +100,155 @@ public:
 
 private:
     std::vector<QWidget*> waiting_;
+    bool first_told_ = false;
 };
 
-int run_child(int argc, char* argv[], bool game)
+int run_child(int argc, char* argv[], const char* kind)
 {
-    QApplication app(argc, argv);
-    if (game) {
+    const int64_t entered = monotonic_ns();
+    tell("main", entered);
+    if (std::strcmp(kind, "game") == 0) {
+        // As the program's main does it.
+        const std::unique_ptr<QApplication> app = raz::start_application(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Razuraviziv"));
+        raz::fit_screens_to_window(raz::kWindowClientSize);
+        tell("application");
         raz::TSeededRandom random(1);
         TSteadyTimeSource time;
         Tfzizode window(random, time);
+        tell("window");
         TFirstPaints paints({window.findChild<QWidget*>(QStringLiteral("PaintBox1")),
                              window.findChild<QWidget*>(QStringLiteral("PaintBox2"))});
         window.show();
         return QApplication::exec();
     }
+    QApplication app(argc, argv);
+    tell("application");
     QWidget window;
-    window.setFixedSize(1032, 626);
+    window.setFixedSize(raz::kWindowClientSize);
+    if (std::strcmp(kind, "label") == 0)
+        new QLabel(QStringLiteral("Razuraviziv"), &window);
+    tell("window");
     TFirstPaints paints({&window});
     window.show();
     return QApplication::exec();
 }
 
-struct TStart {
-    double ms;
-    long peak_kb;
+#ifdef RAZ_STARTUP_X11
+
+// The few calls of libXdamage, which Debian ships without its header in a plain Qt setup.
+using Damage = XID;
+struct XDamageNotifyEvent {
+    int type;
+    unsigned long serial;
+    Bool send_event;
+    Display* display;
+    Drawable drawable;
+    Damage damage;
+    int level;
+    Bool more;
+    Time timestamp;
+    XRectangle area;
+    XRectangle geometry;
+};
+constexpr int kDamageReportRawRectangles = 0;
+
+// Watches the display for the first drawing into a top-level window of a given process.
+class TScreenWatch {
+public:
+    TScreenWatch()
+    {
+        display_ = XOpenDisplay(nullptr);
+        void* library = display_ ? dlopen("libXdamage.so.1", RTLD_NOW) : nullptr;
+        if (!library)
+            return;
+        query_ = reinterpret_cast<decltype(query_)>(dlsym(library, "XDamageQueryExtension"));
+        create_ = reinterpret_cast<decltype(create_)>(dlsym(library, "XDamageCreate"));
+        int error_base = 0;
+        if (!query_ || !create_ || !query_(display_, &event_base_, &error_base))
+            return;
+        pid_atom_ = XInternAtom(display_, "_NET_WM_PID", False);
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        XSync(display_, False);
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // windows may vanish meanwhile
+        usable_ = true;
+    }
+    ~TScreenWatch()
+    {
+        if (display_)
+            XCloseDisplay(display_);
+    }
+
+    bool usable() const { return usable_; }
+
+    // Handles what the display has sent; returns the moment of the first drawing into a window
+    // of pid that covers at least half of it, once seen.
+    std::optional<int64_t> poll_drawn(pid_t pid)
+    {
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            const int64_t now = monotonic_ns();
+            if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+                create_(display_, event.xcreatewindow.window, kDamageReportRawRectangles);
+            } else if (event.type == event_base_) {
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                const int area = damage.area.width * damage.area.height;
+                if (2 * area >= damage.geometry.width * damage.geometry.height && area > 64 * 64 &&
+                    pid_of(damage.drawable) == pid)
+                    return now;
+            }
+        }
+        return std::nullopt;
+    }
+
+    int fd() const { return ConnectionNumber(display_); }
+
+private:
+    pid_t pid_of(Window window)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        pid_t pid = -1;
+        if (XGetWindowProperty(display_, window, pid_atom_, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                               &data) == Success &&
+            data && count == 1 && format == 32)
+            pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+        if (data)
+            XFree(data);
+        return pid;
+    }
+
+    Display* display_ = nullptr;
+    Bool (*query_)(Display*, int*, int*) = nullptr;
+    Damage (*create_)(Display*, Drawable, int) = nullptr;
+    int event_base_ = 0;
+    Atom pid_atom_ = None;
+    bool usable_ = false;
 };
 
-// Starts this program as a child and takes its time to the painted window and its peak memory.
-bool measure(const char* self, const char* kind, TStart& result)
+#else
+
+class TScreenWatch {
+public:
+    bool usable() const { return false; }
+    std::optional<int64_t> poll_drawn(pid_t) { return std::nullopt; }
+    int fd() const { return -1; }
+};
+
+#endif
+
+struct TStart {
+    std::map<std::string, double> ms;  // moments after the fork, ms; "on_screen" from the display
+    long peak_kb = 0;
+    double cpu_ms = 0;  // user and system time of the child: what a loaded machine does not stretch
+};
+
+// Starts a command as a child and takes its moments and its peak memory. A child that tells
+// its own moments ends itself once painted; any other is ended once its window is drawn.
+bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TStart& result)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -101,29 +259,135 @@ bool measure(const char* self, const char* kind, TStart& result)
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(self, self, "--child", kind, static_cast<char*>(nullptr));
+        std::vector<char*> argv;
+        for (const std::string& word : command)
+            argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(out[1]);
+    fcntl(out[0], F_SETFL, O_NONBLOCK);
     std::string text;
-    char buffer[64];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
+    std::optional<int64_t> drawn;
+    bool open = true;
+    int64_t closed_at = 0;
+    bool ended = false;
+    const int64_t deadline = started + 20'000'000'000;
+    while (monotonic_ns() < deadline) {
+        pollfd watched[2] = {{out[0], POLLIN, 0}, {screen ? screen->fd() : -1, POLLIN, 0}};
+        poll(watched, screen ? 2 : 1, 20);
+        char buffer[256];
+        for (ssize_t n; open && (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+            if (n < 0)
+                break;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (open && (watched[0].revents & POLLHUP) && !(watched[0].revents & POLLIN)) {
+            open = false;
+            closed_at = monotonic_ns();
+        }
+        if (screen && !drawn)
+            drawn = screen->poll_drawn(child);
+        // A child that tells its moments has painted when it ends; its pixels reach the display
+        // by then, or are not seen at all.
+        const bool tells_moments = text.find("main ") != std::string::npos;
+        if (tells_moments ? (!open && (drawn || !screen || monotonic_ns() - closed_at > 1'000'000'000))
+                          : drawn.has_value()) {
+            ended = true;
+            break;
+        }
+    }
     close(out[0]);
     int status = 0;
+    if (!ended || text.find("main ") == std::string::npos) {
+        // A peer: its window was drawn (or it took too long); it ends now.
+        usleep(100'000);
+        kill(child, SIGTERM);
+    }
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
+    if (wait4(child, &status, 0, &usage) != child || !ended)
         return false;
-    result.ms = static_cast<double>(std::strtoll(text.c_str(), nullptr, 10) - started) / 1e6;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const std::size_t space = line.find(' ');
+        if (space != std::string::npos)
+            result.ms[line.substr(0, space)] =
+                static_cast<double>(std::strtoll(line.c_str() + space + 1, nullptr, 10) - started) / 1e6;
+    }
+    if (drawn)
+        result.ms["on_screen"] = static_cast<double>(*drawn - started) / 1e6;
     result.peak_kb = usage.ru_maxrss;
+    result.cpu_ms = (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
     return true;
 }
 
-template <typename T>
-T median(std::vector<T> values)
+double median(std::vector<double> values)
 {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+struct TSubject {
+    std::string name;
+    std::vector<std::string> command;
+    std::vector<TStart> starts;
+
+    double median_of(const std::string& moment) const
+    {
+        std::vector<double> values;
+        for (const TStart& start : starts)
+            if (auto found = start.ms.find(moment); found != start.ms.end())
+                values.push_back(found->second);
+        return median(values);
+    }
+    double median_phase(const char* from, const char* to) const
+    {
+        std::vector<double> values;
+        for (const TStart& start : starts) {
+            const auto a = start.ms.find(from), b = start.ms.find(to);
+            if (b != start.ms.end())
+                values.push_back(b->second - (a == start.ms.end() ? 0.0 : a->second));
+        }
+        return median(values);
+    }
+    double median_cpu_ms() const
+    {
+        std::vector<double> values;
+        for (const TStart& start : starts)
+            values.push_back(start.cpu_ms);
+        return median(values);
+    }
+    double median_peak_mib() const
+    {
+        std::vector<double> values;
+        for (const TStart& start : starts)
+            values.push_back(static_cast<double>(start.peak_kb) / 1024.0);
+        return median(values);
+    }
+    bool tells_moments() const { return !starts.empty() && starts.front().ms.contains("main"); }
+};
+
+std::vector<std::string> split_words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string::npos)
+            break;
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return words;
 }
 
 }  // namespace
@@ -133,35 +397,78 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
-        return run_child(argc, argv, std::strcmp(argv[2], "game") == 0);
+        return run_child(argc, argv, argv[2]);
 
+    std::vector<TSubject> subjects;
+    for (const char* kind : {"game", "empty", "label"})
+        subjects.push_back({kind, {argv[0], "--child", kind}, {}});
     int runs = 15;
-    if (argc == 3 && std::strcmp(argv[1], "--runs") == 0)
-        runs = std::max(1, std::atoi(argv[2]));
-    else if (argc != 1) {
-        std::fprintf(stderr, "usage: razstartup [--runs N]\n");
-        return 2;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else if (option == "--peer" && i + 1 < argc) {
+            const std::string peer = argv[++i];
+            const std::size_t equals = peer.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                std::fprintf(stderr, "--peer takes NAME=COMMAND\n");
+                return 2;
+            }
+            subjects.push_back({peer.substr(0, equals), split_words(peer.substr(equals + 1)), {}});
+        } else {
+            std::fprintf(stderr, "usage: razstartup [--runs N] [--peer NAME=COMMAND]...\n");
+            return 2;
+        }
     }
 
-    std::vector<double> game_ms, empty_ms;
-    std::vector<long> game_kb, empty_kb;
-    for (int i = 0; i < runs; ++i) {
-        TStart game{}, empty{};
-        if (!measure(argv[0], "game", game) || !measure(argv[0], "empty", empty)) {
-            std::fprintf(stderr, "a start failed\n");
+    const bool display = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "xcb";
+    std::optional<TScreenWatch> screen_storage;
+    if (display)
+        screen_storage.emplace();
+    TScreenWatch* screen = display && screen_storage->usable() ? &*screen_storage : nullptr;
+    for (TSubject& subject : subjects) {
+        if (!screen && subject.command.front() != argv[0]) {
+            std::fprintf(stderr, "%s: peers need an X display with the Damage extension\n", subject.name.c_str());
             return 1;
         }
-        game_ms.push_back(game.ms);
-        empty_ms.push_back(empty.ms);
-        game_kb.push_back(game.peak_kb);
-        empty_kb.push_back(empty.peak_kb);
     }
-    const double g = median(game_ms), e = median(empty_ms);
-    const long gk = median(game_kb), ek = median(empty_kb);
-    std::printf("platform %s, %d starts each, medians\n", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "xcb" : qgetenv("QT_QPA_PLATFORM").constData(), runs);
-    std::printf("%-34s %10s %12s\n", "", "to painted", "peak memory");
-    std::printf("%-34s %7.1f ms %9.1f MB\n", "game (both panels painted)", g, gk / 1024.0);
-    std::printf("%-34s %7.1f ms %9.1f MB\n", "empty window of the same size", e, ek / 1024.0);
-    std::printf("%-34s %9.2f x %10.2f x\n", "game / empty", g / e, static_cast<double>(gk) / static_cast<double>(ek));
+    for (int i = 0; i < runs; ++i) {
+        for (TSubject& subject : subjects) {
+            TStart start;
+            if (!measure(subject.command, screen, start)) {
+                std::fprintf(stderr, "a start of %s failed\n", subject.name.c_str());
+                return 1;
+            }
+            subject.starts.push_back(std::move(start));
+        }
+    }
+
+    // The reference: the moment the window is on screen where the display tells it, else the
+    // end of the first round of painting.
+    const char* done = screen ? "on_screen" : "painted";
+    const double empty_done = subjects[1].median_of(done);
+    std::printf("platform %s, %d starts each, medians in ms after the fork\n",
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "xcb" : qgetenv("QT_QPA_PLATFORM").constData(), runs);
+    std::printf("%-14s %8s %8s %8s %8s %8s %9s %8s %9s %8s %9s %8s\n", "", "to main", "QApp", "window", "to paint",
+                "painting", "painted", "screen", "/ empty", "CPU ms", "/ empty", "peak MiB");
+    for (const TSubject& subject : subjects) {
+        std::printf("%-14s", subject.name.c_str());
+        if (subject.tells_moments()) {
+            const char* previous = nullptr;
+            for (const char* moment : kMoments) {
+                std::printf(" %8.1f", subject.median_phase(previous ? previous : "", moment));
+                previous = moment;
+            }
+            std::printf(" %9.1f", subject.median_of("painted"));
+        } else {
+            std::printf(" %8s %8s %8s %8s %8s %9s", "", "", "", "", "", "");
+        }
+        if (screen)
+            std::printf(" %8.1f", subject.median_of("on_screen"));
+        else
+            std::printf(" %8s", "-");
+        std::printf(" %9.2f %8.1f %9.2f %8.1f\n", subject.median_of(done) / empty_done, subject.median_cpu_ms(),
+                    subject.median_cpu_ms() / subjects[1].median_cpu_ms(), subject.median_peak_mib());
+    }
     return 0;
 }

@@ -3,7 +3,15 @@
 #include "picture_records.h"
 #include "picture_table.h"
 
+#include <QFile>
+#include <QIconEngine>
+#include <QtEndian>
+#include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace raz {
 
@@ -26,15 +34,118 @@ QImage render_program_icon(int size)
     return image;
 }
 
+QByteArray icon_pixels(const QImage& icon)
+{
+    const QImage image = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes(static_cast<qsizetype>(image.width()) * image.height() * 4, Qt::Uninitialized);
+    auto* out = reinterpret_cast<uchar*>(bytes.data());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x, out += 4)
+            qToLittleEndian(row[x], out);
+    }
+    return bytes;
+}
+
+QImage icon_from_pixels(const QByteArray& pixels, int size)
+{
+    if (size < 1 || pixels.size() != static_cast<qsizetype>(size) * size * 4)
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    const auto* in = reinterpret_cast<const uchar*>(pixels.constData());
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < size; ++x, in += 4)
+            row[x] = qFromLittleEndian<quint32>(in);
+    }
+    return image;
+}
+
+namespace {
+
+// The icon at one of kIconSizes: its pixels built into the program (a window asks for every
+// size when it is first shown, and copying is much quicker than drawing), else rendered.
+QImage icon_at(int size)
+{
+    QFile built_in(QStringLiteral(":/icon-pixels/%1.argb").arg(size));
+    if (built_in.open(QIODevice::ReadOnly)) {
+        const QImage image = icon_from_pixels(built_in.readAll(), size);
+        if (!image.isNull())
+            return image;
+    }
+    return render_program_icon(size);
+}
+
+bool is_icon_size(const QSize& size)
+{
+    return size.width() == size.height() && std::ranges::find(kIconSizes, size.width()) != std::end(kIconSizes);
+}
+
+// The icon as it is asked for: each of kIconSizes is rendered the first time a size is wanted,
+// and only then; any other size or mode comes from the icon with every size, as Qt's own
+// engine makes it from the rendered sizes, so every size looks as it always did.
+class TProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (mode != QIcon::Normal || state != QIcon::Off || !is_icon_size(size))
+            return every_size().pixmap(size, mode, state);
+        QPixmap& kept = rendered_[size.width()];
+        if (kept.isNull())
+            kept = QPixmap::fromImage(icon_at(size.width()));
+        return kept;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        every_size().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (mode == QIcon::Normal && state == QIcon::Off && is_icon_size(size))
+            return size;
+        return every_size().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const int size : kIconSizes)
+                sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+
+    QString key() const override { return QStringLiteral("razuraviziv-program-icon"); }
+
+    QIconEngine* clone() const override { return new TProgramIconEngine(*this); }
+
+    bool isNull() override { return !recorded_painting(icon_record(TIconDesign::large)); }
+
+private:
+    const QIcon& every_size()
+    {
+        if (every_size_.isNull()) {
+            for (const int size : kIconSizes) {
+                const QPixmap shown = pixmap(QSize(size, size), QIcon::Normal, QIcon::Off);
+                if (!shown.isNull())
+                    every_size_.addPixmap(shown);
+            }
+        }
+        return every_size_;
+    }
+
+    std::map<int, QPixmap> rendered_;
+    QIcon every_size_;
+};
+
+}  // namespace
+
 QIcon program_icon()
 {
-    QIcon icon;
-    for (const int size : kIconSizes) {
-        const QImage image = render_program_icon(size);
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
+    return QIcon(new TProgramIconEngine);
 }
 
 }  // namespace raz

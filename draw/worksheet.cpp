@@ -4,11 +4,13 @@
 #include "fonts.h"
 #include "panel_geometry.h"
 #include "panels.h"
+#include "pdf_picture_forms.h"
 #include "picture_records.h"
 #include "picture_renderer.h"
 #include "picture_table.h"
 #include "worksheet_layout.h"
 
+#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,10 +33,17 @@ void draw_picture_record(QPainter& painter, const QPointF& at, int id)
 }
 
 // A picture centred in a place of the table: the 25-pixel "Symbole" as well as the others.
-void draw_centred(QPainter& painter, const QRectF& place, int id)
+void draw_centred(QPainter& painter, const QRectF& place, int id, const TPictureDrawer& draw_picture)
 {
     const double size = picture_size(id).value_or(32);
-    draw_picture_record(painter, place.center() - QPointF(size / 2, size / 2), id);
+    draw_picture(painter, place.center() - QPointF(size / 2, size / 2), id);
+}
+
+void set_up_pdf(QPdfWriter& pdf, QPageSize::PageSizeId paper)
+{
+    pdf.setTitle(worksheet_title());
+    pdf.setCreator(QStringLiteral("Razuraviziv"));
+    pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter));
 }
 
 void draw_heading(QPainter& painter, const QString& left, const QString& right)
@@ -47,26 +56,87 @@ void draw_heading(QPainter& painter, const QString& left, const QString& right)
     }
 }
 
-void draw_puzzle_equations(QPainter& painter, const TGameState& s)
+void draw_puzzle_equations(QPainter& painter, const TGameState& s, const TPictureDrawer& draw_picture)
 {
     painter.setFont(paper_font(32, true));
-    draw_equations(painter, s, QPointF(0, kEquationsTop), TSolvedDigits::as_symbols, draw_picture_record);
+    draw_equations(painter, s, QPointF(0, kEquationsTop), TSolvedDigits::as_symbols, draw_picture);
 }
 
 // The ten pictures of the set in their order, each with its box; with the digits filled in
 // on a solution page.
-void draw_table(QPainter& painter, const TGameState& s, double top, bool with_digits)
+void draw_table(QPainter& painter, const TGameState& s, double top, bool with_digits,
+                const TPictureDrawer& draw_picture)
 {
     painter.setFont(paper_font(28, true));
     painter.setPen(QPen(Qt::black, 1.5));
     painter.setBrush(Qt::NoBrush);
     for (int symbol = 0; symbol < 10; ++symbol) {
-        draw_centred(painter, table_picture_place(symbol, top), s.symbol_set_base + symbol);
+        draw_centred(painter, table_picture_place(symbol, top), s.symbol_set_base + symbol, draw_picture);
         const QRectF box = table_digit_box(symbol, top);
         painter.drawRect(box);
         if (with_digits)
             painter.drawText(box, Qt::AlignCenter, QString::number(digit_of_row(s, symbol + 1)));
     }
+}
+
+void paint_page(QPainter& painter, const QRectF& paint_rect, const TWorksheetPage& page,
+                const TPictureDrawer& draw_picture)
+{
+    painter.save();
+    painter.setWorldTransform(sheet_to_page(paint_rect), true);
+    painter.setPen(Qt::black);
+    const QString number = QString::number(page.puzzle_page);
+    if (page.kind == TWorksheetPage::TKind::puzzle) {
+        draw_heading(painter, QStringLiteral("Razuraviziv"),
+                     page.puzzle_page > 0 ? QStringLiteral("Aufgabe %1").arg(number) : QString());
+        painter.setFont(paper_font(16));
+        painter.drawText(kNameLineRect, Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("Name: ______________________   Datum: ______________"));
+        draw_puzzle_equations(painter, page.puzzle, draw_picture);
+        painter.setFont(paper_font(16));
+        painter.drawText(kTableCaptionRect, Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("Welche Ziffer steht für welches Bild?"));
+        draw_table(painter, page.puzzle, kTableTop, false, draw_picture);
+    } else {
+        draw_heading(painter,
+                     page.puzzle_page > 0 ? QStringLiteral("Lösung zu Seite %1").arg(number) : QStringLiteral("Lösung"),
+                     QStringLiteral("Razuraviziv"));
+        draw_table(painter, page.puzzle, kSolutionTableTop, true, draw_picture);
+        painter.setFont(paper_font(16));
+        painter.drawText(kSolvedCaptionRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Die Aufgaben:"));
+        painter.setFont(paper_font(20));
+        for (int line = 1; line <= kEquationCount; ++line) {
+            const TEquation& e = at(page.puzzle.equations, line - 1);
+            painter.drawText(solved_equation_rect(line), Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("%1.   %2 %3 %4 = %5")
+                                 .arg(line)
+                                 .arg(e.a)
+                                 .arg(e.minus ? QStringLiteral("-") : QStringLiteral("+"))
+                                 .arg(e.b)
+                                 .arg(e.c));
+        }
+    }
+    painter.restore();
+}
+
+bool paint_pages(QPagedPaintDevice& device, const std::vector<TWorksheetPage>& pages, const TProgress& progress,
+                 const TPictureDrawer& draw_picture)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRectF paint_rect(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    const int total = static_cast<int>(pages.size());
+    int painted = 0;
+    for (const TWorksheetPage& page : pages) {
+        if (painted > 0)
+            device.newPage();
+        paint_page(painter, paint_rect, page, draw_picture);
+        ++painted;
+        if (progress)
+            progress(painted, total);
+    }
+    return painter.end();
 }
 
 }  // namespace
@@ -87,60 +157,12 @@ std::vector<TWorksheetPage> worksheet_pages(const std::vector<TGameState>& puzzl
 
 void paint_worksheet_page(QPainter& painter, const QRectF& paint_rect, const TWorksheetPage& page)
 {
-    painter.save();
-    painter.setWorldTransform(sheet_to_page(paint_rect), true);
-    painter.setPen(Qt::black);
-    const QString number = QString::number(page.puzzle_page);
-    if (page.kind == TWorksheetPage::TKind::puzzle) {
-        draw_heading(painter, QStringLiteral("Razuraviziv"),
-                     page.puzzle_page > 0 ? QStringLiteral("Aufgabe %1").arg(number) : QString());
-        painter.setFont(paper_font(16));
-        painter.drawText(kNameLineRect, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Name: ______________________   Datum: ______________"));
-        draw_puzzle_equations(painter, page.puzzle);
-        painter.setFont(paper_font(16));
-        painter.drawText(kTableCaptionRect, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Welche Ziffer steht für welches Bild?"));
-        draw_table(painter, page.puzzle, kTableTop, false);
-    } else {
-        draw_heading(painter,
-                     page.puzzle_page > 0 ? QStringLiteral("Lösung zu Seite %1").arg(number) : QStringLiteral("Lösung"),
-                     QStringLiteral("Razuraviziv"));
-        draw_table(painter, page.puzzle, kSolutionTableTop, true);
-        painter.setFont(paper_font(16));
-        painter.drawText(kSolvedCaptionRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Die Aufgaben:"));
-        painter.setFont(paper_font(20));
-        for (int line = 1; line <= kEquationCount; ++line) {
-            const TEquation& e = at(page.puzzle.equations, line - 1);
-            painter.drawText(solved_equation_rect(line), Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("%1.   %2 %3 %4 = %5")
-                                 .arg(line)
-                                 .arg(e.a)
-                                 .arg(e.minus ? QStringLiteral("-") : QStringLiteral("+"))
-                                 .arg(e.b)
-                                 .arg(e.c));
-        }
-    }
-    painter.restore();
+    paint_page(painter, paint_rect, page, draw_picture_record);
 }
 
 bool paint_worksheet(QPagedPaintDevice& device, const std::vector<TWorksheetPage>& pages, const TProgress& progress)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    const QRectF paint_rect(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
-    const int total = static_cast<int>(pages.size());
-    int painted = 0;
-    for (const TWorksheetPage& page : pages) {
-        if (painted > 0)
-            device.newPage();
-        paint_worksheet_page(painter, paint_rect, page);
-        ++painted;
-        if (progress)
-            progress(painted, total);
-    }
-    return painter.end();
+    return paint_pages(device, pages, progress, draw_picture_record);
 }
 
 QString worksheet_title()
@@ -151,11 +173,30 @@ QString worksheet_title()
 bool write_worksheet_pdf(QIODevice& out, const std::vector<TWorksheetPage>& pages, QPageSize::PageSizeId paper,
                          const TProgress& progress)
 {
-    QPdfWriter pdf(&out);
-    pdf.setTitle(worksheet_title());
-    pdf.setCreator(QStringLiteral("Razuraviziv"));
-    pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter));
-    return paint_worksheet(pdf, pages, progress);
+    // Written whole in memory first: each picture becomes one drawing in the file, shown at
+    // all its places, once Qt has written the pages.
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    TPdfPictureForms forms;
+    {
+        QPdfWriter pdf(&written);
+        set_up_pdf(pdf, paper);
+        if (!paint_pages(pdf, pages, progress,
+                         [&forms](QPainter& painter, const QPointF& at, int id) { forms.draw(painter, at, id); }))
+            return false;
+    }
+    QByteArray file = forms.finish(written.data());
+    if (file.isEmpty()) {
+        // Not as Qt is known to write it: the pictures' paths are written at each place.
+        QBuffer plain;
+        plain.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&plain);
+        set_up_pdf(pdf, paper);
+        if (!paint_worksheet(pdf, pages))
+            return false;
+        file = plain.data();
+    }
+    return out.write(file) == file.size();
 }
 
 }  // namespace raz

@@ -31,7 +31,8 @@ struct TWorksheetPage {
 // solution page for each. numbered: pages name their puzzle's page number.
 std::vector<TWorksheetPage> worksheet_pages(const std::vector<TGameState>& puzzles, bool solutions, bool numbered);
 
-// Paints one page into the paint rectangle (device units of the painter). Throws TPictureError.
+// Paints one page into the paint rectangle (device units of the painter), its pictures from
+// their records. Throws TPictureError.
 void paint_worksheet_page(QPainter& painter, const QRectF& paint_rect, const TWorksheetPage& page);
 
 // Paints the pages onto a printer or a PDF writer, page after page, within its page layout's
@@ -41,8 +42,9 @@ using TProgress = std::function<void(int done, int total)>;
 bool paint_worksheet(QPagedPaintDevice& device, const std::vector<TWorksheetPage>& pages,
                      const TProgress& progress = {});
 
-// Writes the pages as a PDF document on the given paper, with the margins of kPdfMarginsMm.
-// Returns false when the device cannot be written. Throws TPictureError.
+// Writes the pages as a PDF document on the given paper, with the margins of kPdfMarginsMm;
+// each picture is written once and shown wherever it stands. Returns false when the device
+// cannot be written. Throws TPictureError.
 bool write_worksheet_pdf(QIODevice& out, const std::vector<TWorksheetPage>& pages, QPageSize::PageSizeId paper,
                          const TProgress& progress = {});
 

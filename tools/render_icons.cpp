@@ -1,6 +1,8 @@
 // Renders the program's icon, the orange star, for installation:
 //   render_icons --png DIR SIZE...   DIR/SIZE.png for every size
 //   render_icons --ico FILE SIZE...  one Windows icon file with a PNG image of every size
+//   render_icons --pixels DIR SIZE... DIR/SIZE.argb for every size: the pixels as the program
+//                                     shows them (premultiplied ARGB, little-endian words)
 
 #include "program_icon.h"
 
@@ -61,8 +63,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() < 3 || (args[0] != u"--png" && args[0] != u"--ico"))
-        return fail(QStringLiteral("usage: render_icons --png DIR SIZE... | --ico FILE SIZE..."));
+    if (args.size() < 3 || (args[0] != u"--png" && args[0] != u"--ico" && args[0] != u"--pixels"))
+        return fail(QStringLiteral("usage: render_icons --png DIR SIZE... | --ico FILE SIZE... | --pixels DIR SIZE..."));
 
     std::vector<QImage> images;
     for (const QString& text : args.mid(2)) {
@@ -76,13 +78,16 @@ int main(int argc, char* argv[])
         images.push_back(image);
     }
 
-    if (args[0] == u"--png") {
+    if (args[0] == u"--png" || args[0] == u"--pixels") {
+        const bool png = args[0] == u"--png";
         const QDir dir(args[1]);
         if (!dir.mkpath(QStringLiteral(".")))
             return fail(QStringLiteral("cannot make %1").arg(args[1]));
         for (const QImage& image : images) {
-            const QString path = dir.filePath(QStringLiteral("%1.png").arg(image.width()));
-            if (!image.save(path, "PNG"))
+            const QString path = dir.filePath(QString::number(image.width()) + (png ? QStringLiteral(".png") : QStringLiteral(".argb")));
+            QFile file(path);
+            if (png ? !image.save(path, "PNG")
+                    : !file.open(QIODevice::WriteOnly) || file.write(raz::icon_pixels(image)) < 0)
                 return fail(QStringLiteral("cannot write %1").arg(path));
         }
         return 0;
