@@ -151,6 +151,9 @@ TEST(CommandLine, WorksheetValuesOutOfRangeAreRefusedWithTheirReason)
         {{"--worksheet=x.pdf", "--count", "1001"}, "--count erwartet eine ganze Zahl von 1 bis 1000"},
         {{"--worksheet=x.pdf", "--count", "+5"}, "--count erwartet"},
         {{"--worksheet=x.pdf", "--digits", "3+1"}, "--digits erwartet 1+1, 1+2, 2+1 oder 2+2"},
+        {{"--worksheet=x.pdf", "--digits", "1+3"}, "--digits erwartet"},
+        {{"--worksheet=x.pdf", "--digits", "0+1"}, "--digits erwartet"},
+        {{"--worksheet=x.pdf", "--digits", "2+0"}, "--digits erwartet"},
         {{"--worksheet=x.pdf", "--digits", "1+1+1"}, "--digits erwartet"},
         {{"--worksheet=x.pdf", "--set", "4"}, "--set erwartet 0 bis 3 oder den Namen"},
         {{"--worksheet=x.pdf", "--set", "Comic"}, "--set erwartet"},  // a name only begun

@@ -11,7 +11,8 @@ namespace {
 using testing::TManualTime;
 
 // A list of two small examples in the stored format: marker, the two operand radio items,
-// then a, b, c and the operator (1 for minus) of each of the ten equations.
+// then a, b, c and the operator (1 for minus) of each of the ten equations. The largest
+// result stands last in example 0 and first in example 1.
 std::vector<std::string> example_list()
 {
     std::vector<std::string> items{"[0", "0", "1"};
@@ -20,7 +21,7 @@ std::vector<std::string> example_list()
             items.push_back(std::to_string(v));
     }
     items.insert(items.end(), {"[1", "1", "0"});
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 10; i >= 1; --i) {
         for (int v : {10 * i, i, 9 * i, 1})
             items.push_back(std::to_string(v));
     }
@@ -56,8 +57,8 @@ TEST_F(Examples, LoadInTurnsWithTheirOperandSettings)
     EXPECT_EQ(s.next_example, 1);
 
     load();
-    EXPECT_EQ(s.equations[0], (TEquation{10, 1, 9, true}));
-    EXPECT_EQ(s.equations[9], (TEquation{100, 10, 90, true}));
+    EXPECT_EQ(s.equations[0], (TEquation{100, 10, 90, true}));
+    EXPECT_EQ(s.equations[9], (TEquation{10, 1, 9, true}));
     EXPECT_EQ(s.max_result, 90);
     EXPECT_EQ(s.operand_digits_1, 2);
     EXPECT_EQ(s.operand_digits_2, 1);

@@ -1,6 +1,9 @@
 // GoogleTest entry for tests that need a QApplication; headless unless told otherwise.
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,5 +18,22 @@ int main(int argc, char* argv[])
 #endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+
+    // A message box that no test answers (an error box where none should come up) would wait
+    // for ever: one still open at two looks five seconds apart fails the running test with
+    // its text, and is closed.
+    QPointer<QMessageBox> seen;
+    QTimer unanswered;
+    unanswered.setInterval(5'000);
+    QObject::connect(&unanswered, &QTimer::timeout, [&seen] {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box == seen) {
+            ADD_FAILURE() << "a message box that no test answers: \"" << box->text().toStdString() << "\"";
+            box->done(0);
+            box = nullptr;
+        }
+        seen = box;
+    });
+    unanswered.start();
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,8 @@
 // Reads a worksheet PDF back as a person sees it: every page rendered by poppler (pdftoppm),
 // then every picture place compared with the pictures' own renders. A picture that is
 // missing, misplaced or another one than the puzzle deals fails, and so does a sign of an
-// equation that is missing.
+// equation that is missing. The text of each solution page (pdftotext) must list its
+// puzzle's ten equations in numbers.
 //
 //   worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions] [--skip K]
 //
@@ -175,6 +176,31 @@ bool check_page(const QImage& image, const raz::TWorksheetPage& page, int number
     return ok;
 }
 
+// The solution page's text, blanks run together, holds "n. a - b = c" for each equation.
+bool check_solution_text(const QString& file, const raz::TWorksheetPage& page, int number)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(number), QStringLiteral("-l"),
+                                             QString::number(number), QStringLiteral("-layout"), file,
+                                             QStringLiteral("-")});
+    if (!text.waitForFinished(60'000) || text.exitCode() != 0) {
+        std::printf("FAIL: pdftotext could not read page %d of %s\n", number, qPrintable(file));
+        return false;
+    }
+    const QString words = u' ' + QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    bool ok = true;
+    for (int line = 1; line <= raz::kEquationCount; ++line) {
+        const raz::TEquation& e = page.puzzle.equations[static_cast<std::size_t>(line - 1)];
+        const QString expected =
+            QStringLiteral(" %1. %2 %3 %4 = %5").arg(line).arg(e.a).arg(QChar(e.minus ? u'-' : u'+')).arg(e.b).arg(e.c);
+        if (!words.contains(expected)) {
+            std::printf("FAIL: page %d does not say \"%s\"\n", number, qPrintable(expected.trimmed()));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -217,6 +243,8 @@ int main(int argc, char* argv[])
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const QImage image(dir.filePath(rendered[static_cast<qsizetype>(i)]));
         ok = check_page(image, pages[i], static_cast<int>(i) + 1) && ok;
+        if (pages[i].kind == raz::TWorksheetPage::TKind::solution)
+            ok = check_solution_text(file, pages[i], static_cast<int>(i) + 1) && ok;
     }
     return ok ? 0 : 1;
 }
