@@ -57,6 +57,22 @@ inline int largest_difference(const QImage& a, const QImage& b)
 // record rounds some coordinates and gradient stops.
 inline constexpr int kRecordTolerance = 8;
 
+// Calls fn(red, green, blue) with the channel differences of each pixel of two images of one
+// size.
+template <typename F>
+inline void for_each_colour_difference(const QImage& a, const QImage& b, F&& fn)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            fn(std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)));
+        }
+    }
+}
+
 inline bool close_pixels(const QImage& a, const QImage& b, int tolerance)
 {
     return largest_difference(a, b) <= tolerance;

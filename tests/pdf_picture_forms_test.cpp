@@ -78,18 +78,11 @@ QImage poppler_page(const QByteArray& pdf, int page, const QString& folder)
 
 int pixels_apart(const QImage& a, const QImage& b, int tolerance)
 {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
     int apart = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) >
-                tolerance)
-                ++apart;
-        }
-    }
+    testing::for_each_colour_difference(a, b, [&](int red, int green, int blue) {
+        if (std::max({red, green, blue}) > tolerance)
+            ++apart;
+    });
     return apart;
 }
 

@@ -10,6 +10,7 @@
 // file holds only the puzzles after the first K of them (the window prints the puzzle on
 // screen, the one after K new tasks).
 
+#include "image_checks.h"
 #include "panel_geometry.h"
 #include "panels.h"
 #include "picture_records.h"
@@ -40,17 +41,9 @@ constexpr int kDpi = 100;
 // How far apart two images of one size are: the mean difference of their channels.
 double mean_difference(const QImage& a, const QImage& b)
 {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
     double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * x.width() * x.height());
+    raz::testing::for_each_colour_difference(a, b, [&sum](int red, int green, int blue) { sum += red + green + blue; });
+    return sum / (3.0 * a.width() * a.height());
 }
 
 class TPageChecker {
