@@ -1,5 +1,7 @@
 #include "equation_layout.h"
 
+#include "picture_ids.h"
+
 namespace raz {
 
 TShownDigits shown_digits(const TEquation& e, int operand_digits_1, int operand_digits_2, int32_t max_result)
@@ -58,6 +60,15 @@ std::vector<TTaskGlyph> equation_glyphs(const TGameState& s, int line)
 int32_t symbol_picture(const TGameState& s, int digit)
 {
     return s.symbol_set_base + at(s.symbol_of_digit, digit);
+}
+
+std::optional<TPlacedPicture> digit_glyph_picture(const TGameState& s, const TTaskGlyph& g, bool solved_as_digits)
+{
+    if (!is_digit_column(g.digit))
+        return std::nullopt;
+    if (solved_as_digits && at(s.digit_solved, g.digit))
+        return TPlacedPicture{{g.at.x - 4, g.at.y - 4}, kDigitPictureBase + g.digit};
+    return TPlacedPicture{g.at, symbol_picture(s, g.digit)};
 }
 
 }  // namespace raz

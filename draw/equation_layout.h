@@ -3,6 +3,7 @@
 #include "state.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace raz {
@@ -45,5 +46,15 @@ std::vector<TTaskGlyph> equation_glyphs(const TGameState& s, int line);
 
 // The picture of digit 0..9's symbol in the puzzle's picture set.
 int32_t symbol_picture(const TGameState& s, int digit);
+
+// A digit of the task as a picture at its place: a solved one (where solved digits show) as
+// its 40 × 40 digit picture 4 px up and left of the place, so that it shares the centre of
+// the 32 × 32 symbol it replaces; otherwise its symbol. Nothing for a number that is no
+// digit (only an edited example list holds one).
+struct TPlacedPicture {
+    TPanelPoint at;
+    int id = 0;
+};
+std::optional<TPlacedPicture> digit_glyph_picture(const TGameState& s, const TTaskGlyph& g, bool solved_as_digits);
 
 }  // namespace raz

@@ -1,7 +1,6 @@
 #include "equations.h"
 
 #include "equation_layout.h"
-#include "picture_ids.h"
 #include "picture_renderer.h"
 
 #include <QPainter>
@@ -17,16 +16,13 @@ void draw_sign(QPainter& painter, const QPointF& at, char sign)
                      QString(QChar::fromLatin1(sign)));
 }
 
-// A solved digit's 40 × 40 picture shares the centre of the 32 × 32 symbol it replaces.
-void draw_digit(const TGameState& s, const QPointF& place, int digit, TSolvedDigits solved,
+void draw_digit(const TGameState& s, const QPointF& origin, const TTaskGlyph& g, TSolvedDigits solved,
                 const TPictureDrawer& draw_picture_at, QPainter& painter)
 {
-    if (!is_digit_column(digit))
-        throw TPictureError("Keine Ziffer: " + std::to_string(digit));
-    if (solved == TSolvedDigits::as_digits && at(s.digit_solved, digit))
-        draw_picture_at(painter, place - QPointF(4, 4), kDigitPictureBase + digit);
-    else
-        draw_picture_at(painter, place, symbol_picture(s, digit));
+    const std::optional<TPlacedPicture> picture = digit_glyph_picture(s, g, solved == TSolvedDigits::as_digits);
+    if (!picture)
+        throw TPictureError("Keine Ziffer: " + std::to_string(g.digit));
+    draw_picture_at(painter, origin + QPointF(picture->at.x, picture->at.y), picture->id);
 }
 
 }  // namespace
@@ -36,11 +32,10 @@ void draw_equations(QPainter& painter, const TGameState& s, const QPointF& origi
 {
     for (int line = 1; line <= kEquationCount; ++line) {
         for (const TTaskGlyph& g : equation_glyphs(s, line)) {
-            const QPointF place = origin + QPointF(g.at.x, g.at.y);
             if (g.kind == TTaskGlyph::TKind::sign)
-                draw_sign(painter, place, g.sign);
+                draw_sign(painter, origin + QPointF(g.at.x, g.at.y), g.sign);
             else
-                draw_digit(s, place, g.digit, solved, draw_picture_at, painter);
+                draw_digit(s, origin, g, solved, draw_picture_at, painter);
         }
     }
 }

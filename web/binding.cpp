@@ -72,11 +72,11 @@ void write_equation(TJsonWriter& json, const raz::TGameState& s, int line, bool 
             json.key("sign").value(std::string_view(&g.sign, 1));
             json.key("x").value(g.at.x).key("y").value(g.at.y);
         } else {
-            const bool digit_known = raz::is_digit_column(g.digit);
-            const bool solved = digit_known && !as_dealt && raz::at(s.digit_solved, g.digit);
-            const int shift = solved ? 4 : 0;
-            json.key("x").value(g.at.x - shift).key("y").value(g.at.y - shift);
-            write_picture(json, solved || !digit_known ? digit_picture(g.digit) : raz::symbol_picture(s, g.digit));
+            // A number that is no digit shows as the digit picture it would be: no picture.
+            const raz::TPlacedPicture picture =
+                raz::digit_glyph_picture(s, g, !as_dealt).value_or(raz::TPlacedPicture{g.at, digit_picture(g.digit)});
+            json.key("x").value(picture.at.x).key("y").value(picture.at.y);
+            write_picture(json, picture.id);
         }
         json.end_object();
     }
