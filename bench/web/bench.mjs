@@ -54,13 +54,43 @@ async function freshPage() {
   return { context, page };
 }
 
-// Waits until every picture of the page has loaded and one more frame has been produced
-// (the page's pictures decode synchronously, in the frame that paints them).
+// Waits until every picture of the page has loaded and one more frame has been produced.
 const drawn = () =>
   Promise.all([...document.images].map((image) => image.complete ? null : new Promise((resolve) => {
     image.addEventListener("load", resolve, { once: true });
     image.addEventListener("error", resolve, { once: true });
   }))).then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0))));
+
+// Given to every new document before its own scripts: window.drawnAt becomes the time of
+// the first frame after the page is complete, taken in the page itself, so that the
+// round trips of the driver do not count. The game is complete when it marks itself ready
+// (its first puzzle in the page), an empty page at its load event.
+const watchDrawn = () => {
+  /** @type {any} */ (window).drawnAt = new Promise((resolve) => {
+    const frame = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0));
+    const pictures = () => Promise.all([...document.images].map((image) => image.complete ? null : new Promise((loaded) => {
+      image.addEventListener("load", loaded, { once: true });
+      image.addEventListener("error", loaded, { once: true });
+    })));
+    const ready = () => document.documentElement.hasAttribute("data-ready");
+    document.addEventListener("DOMContentLoaded", () => {
+      if (!document.getElementById("game")) {
+        if (document.readyState === "complete") frame();
+        else window.addEventListener("load", frame, { once: true });
+      } else if (ready()) {
+        pictures().then(frame);
+      } else {
+        const observer = new MutationObserver(() => {
+          if (!ready()) return;
+          observer.disconnect();
+          pictures().then(frame);
+        });
+        observer.observe(document.documentElement, { attributes: true, attributeFilter: ["data-ready"] });
+      }
+    }, { once: true });
+  });
+};
+const drawnAt = () => /** @type {any} */ (window).drawnAt;
 
 // --- transfer of a first visit --------------------------------------------------------------
 {
@@ -105,9 +135,9 @@ const drawn = () =>
   for (let run = 0; run < runs; ++run) {
     for (const [url, times] of /** @type {const} */ ([[empty.url, emptyTimes], [`${game.url}?seed=${run}`, gameTimes]])) {
       const { context, page } = await freshPage();
+      await page.evaluateOnNewDocument(watchDrawn);
       await page.goto(url);
-      if (url !== empty.url) await page.waitForSelector("html[data-ready]");
-      times.push(await page.evaluate(drawn));
+      times.push(await page.evaluate(drawnAt));
       if (url !== empty.url) {
         marks.push(await page.evaluate(() => {
           const at = (/** @type {string} */ name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
@@ -134,14 +164,14 @@ const drawn = () =>
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(game.url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+  await page.evaluateOnNewDocument(watchDrawn);
   const gameTimes = [];
   const emptyTimes = [];
   for (let run = 0; run < runs; ++run) {
     await page.goto(empty.url);
-    emptyTimes.push(await page.evaluate(drawn));
+    emptyTimes.push(await page.evaluate(drawnAt));
     await page.goto(`${game.url}?seed=${run}`);
-    await page.waitForSelector("html[data-ready]");
-    gameTimes.push(await page.evaluate(drawn));
+    gameTimes.push(await page.evaluate(drawnAt));
   }
   const g = median(gameTimes);
   const e = median(emptyTimes);

@@ -14,8 +14,8 @@ const kDigitPictureBase = 14040;
 const cellsOfList = new WeakMap();
 
 /**
- * The button of a cell. A cell that comes back (a new puzzle shows every cell again) is the
- * same element, so that a new puzzle builds no buttons.
+ * The button of a cell, made once: a new puzzle or a cell that comes back (a new puzzle
+ * shows every cell again) finds it where it was, and the page changes no more than it must.
  * @param {HTMLUListElement} list
  * @param {AnswerRow} row
  * @param {number} rowNumber
@@ -26,23 +26,36 @@ function cellButton(list, row, rowNumber, column) {
   let cells = cellsOfList.get(list);
   if (!cells) cellsOfList.set(list, (cells = new Map()));
   const help = column === kHelpColumn;
-  const label = `${row.name}: ${help ? "Hilfe" : column}`;
-  const key = `${rowNumber} ${label}`;
+  const key = `${rowNumber} ${column}`;
   let button = cells.get(key);
   if (!button) {
     button = document.createElement("button");
     button.type = "button";
     button.className = "cell";
+    button.tabIndex = -1;
     button.dataset.row = String(rowNumber);
     button.dataset.column = String(column);
     button.style.setProperty("--column", String(column));
-    button.setAttribute("aria-label", label);
     button.append(pictureImage({ id: help ? kHelpPicture : kDigitPictureBase + column, size: 40 }, "", "cell-picture"));
     cells.set(key, button);
   }
-  button.tabIndex = -1;
+  const label = `${row.name}: ${help ? "Hilfe" : column}`;
+  if (button.getAttribute("aria-label") !== label) button.setAttribute("aria-label", label);
   button.classList.remove("holding");
   return button;
+}
+
+/**
+ * Makes the children of parent the given nodes, in order, moving only those out of place.
+ * @param {Element} parent
+ * @param {Element[]} wanted
+ */
+function placeChildren(parent, wanted) {
+  wanted.forEach((node, index) => {
+    const there = parent.children[index];
+    if (there !== node) parent.insertBefore(node, there ?? null);
+  });
+  while (parent.children.length > wanted.length) parent.lastElementChild?.remove();
 }
 
 /**
@@ -52,15 +65,18 @@ function cellButton(list, row, rowNumber, column) {
 export function renderAnswerPanel(list, rows) {
   const items = rows.map((row, index) => {
     const rowNumber = index + 1;
-    const item = document.createElement("li");
-    item.style.setProperty("--line", String(rowNumber));
-    item.append(pictureImage(row, row.name));
-    row.cells.forEach((shown, column) => {
-      if (shown) item.append(cellButton(list, row, rowNumber, column));
-    });
+    let item = /** @type {HTMLLIElement | undefined} */ (list.children[index]);
+    if (!item) {
+      item = document.createElement("li");
+      item.style.setProperty("--line", String(rowNumber));
+    }
+    let picture = item.firstElementChild;
+    if (!(picture instanceof SVGSVGElement) || picture.dataset.picture !== String(row.id)) picture = pictureImage(row, row.name);
+    const cells = row.cells.flatMap((shown, column) => (shown ? [cellButton(list, row, rowNumber, column)] : []));
+    placeChildren(item, [picture, ...cells]);
     return item;
   });
-  list.replaceChildren(...items);
+  placeChildren(list, items);
 }
 
 /**

@@ -1,29 +1,32 @@
-// The game's pictures: the same SVG files as the desktop's, one per id.
+// The game's pictures: the desktop's SVG files, which the page holds as symbols of one inline
+// SVG (id "p" and the picture id); each picture on the page is a use of its symbol.
+
+const kSvg = "http://www.w3.org/2000/svg";
 
 /**
- * @param {number} id
- * @returns {string}
- */
-export function pictureUrl(id) {
-  return `pictures/${id}.svg`;
-}
-
-/**
- * An <img> of picture id at (x, y) in design pixels of its container, sized by the picture.
+ * A picture of id at (x, y) in design pixels of its container, sized by the picture: an
+ * image named alt for screen readers, or hidden from them where alt is "" (a text beside it
+ * names it).
  * @param {{id: number, size: number, x?: number, y?: number}} picture
- * @param {string} alt the text alternative; "" where a text beside it names it
+ * @param {string} alt
  * @param {string} [className]
- * @returns {HTMLImageElement}
+ * @returns {SVGSVGElement}
  */
 export function pictureImage(picture, alt, className = "picture") {
-  const img = document.createElement("img");
-  img.className = className;
-  img.src = pictureUrl(picture.id);
-  img.alt = alt;
-  img.draggable = false;
-  img.decoding = "sync";
-  img.style.setProperty("--size", String(picture.size));
-  if (picture.x !== undefined) img.style.setProperty("--x", String(picture.x));
-  if (picture.y !== undefined) img.style.setProperty("--y", String(picture.y));
-  return img;
+  const svg = document.createElementNS(kSvg, "svg");
+  svg.setAttribute("class", className);
+  if (alt) {
+    svg.setAttribute("role", "img");
+    svg.setAttribute("aria-label", alt);
+  } else {
+    svg.setAttribute("aria-hidden", "true");
+  }
+  svg.dataset.picture = String(picture.id);
+  svg.style.setProperty("--size", String(picture.size));
+  if (picture.x !== undefined) svg.style.setProperty("--x", String(picture.x));
+  if (picture.y !== undefined) svg.style.setProperty("--y", String(picture.y));
+  const use = document.createElementNS(kSvg, "use");
+  use.setAttribute("href", `#p${picture.id}`);
+  svg.append(use);
+  return svg;
 }

@@ -32,11 +32,11 @@ export function signElement(sign, className) {
  * @param {number} lineTop
  * @param {string} pictureClass
  * @param {string} signClass
- * @returns {HTMLElement[]}
+ * @returns {(HTMLElement | SVGSVGElement)[]}
  */
 export function glyphElements(glyphs, lineTop, pictureClass, signClass) {
   return glyphs.map((glyph) => {
-    /** @type {HTMLElement} */
+    /** @type {HTMLElement | SVGSVGElement} */
     let element;
     if ("sign" in glyph) {
       element = signElement(glyph.sign, signClass);

@@ -49,7 +49,7 @@ function heading(main, side) {
  * @param {Worksheet} sheet
  * @param {number} top
  * @param {boolean} withDigits
- * @returns {HTMLElement[]}
+ * @returns {(HTMLElement | SVGSVGElement)[]}
  */
 function table(sheet, top, withDigits) {
   return sheet.table.flatMap((entry, symbol) => {

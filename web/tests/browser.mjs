@@ -70,3 +70,18 @@ export const cell = (/** @type {number} */ row, /** @type {number} */ column) =>
 
 /** @param {import("puppeteer-core").Page} page @param {string} selector */
 export const textOf = (page, selector) => page.$eval(selector, (element) => element.textContent ?? "");
+
+/**
+ * Whether the element draws anything: its part of the screen with and without it differ.
+ * @param {import("puppeteer-core").Page} page
+ * @param {import("puppeteer-core").ElementHandle<Element>} element
+ */
+export async function drawsSomething(page, element) {
+  const clip = await element.boundingBox();
+  if (!clip || clip.width === 0 || clip.height === 0) return false;
+  const shown = await page.screenshot({ clip });
+  await element.evaluate((e) => /** @type {SVGElement | HTMLElement} */ (e).style.setProperty("visibility", "hidden"));
+  const hidden = await page.screenshot({ clip });
+  await element.evaluate((e) => /** @type {SVGElement | HTMLElement} */ (e).style.removeProperty("visibility"));
+  return !Buffer.from(shown).equals(Buffer.from(hidden));
+}

@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
-import { cell, centreOf, launchBrowser, openGame, serveSite, textOf } from "./browser.mjs";
+import { cell, centreOf, drawsSomething, launchBrowser, openGame, serveSite, textOf } from "./browser.mjs";
 import { nativeStates } from "./support.mjs";
 
 // A hung browser fails its test instead of the whole run.
@@ -70,7 +70,7 @@ test("example 0 played by clicks ends with the score and the message of the nati
   assert.equal(await textOf(page, "#message-text"), native.message);
   assert.match(native.message, /^Gratulation! Du hast die Aufgabe gelöst!\nEndstand: /);
   // Every digit stands as itself in the task panel now.
-  const alts = await page.$$eval("#equations img", (images) => images.map((image) => image.alt));
+  const alts = await page.$$eval("#equations [role=img]", (images) => images.map((image) => image.getAttribute("aria-label")));
   assert.ok(alts.every((alt) => /^[0-9]$/.test(alt)), alts.join(" "));
   assert.deepEqual(errors, []);
   assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]), ["", 0, 0],
@@ -119,8 +119,8 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
   at = await centreOf(page, cell(3, digit));
   await page.touchscreen.tap(at.x, at.y);
   assert.deepEqual(await page.$$eval('#answer-rows .cell[data-row="3"]', (cells) => cells.map((c) => c.getAttribute("aria-label"))),
-    [`${await page.$eval("#answer-rows li:nth-child(3) img", (img) => img.alt)}: ${digit}`], "a tap claims");
-  assert.ok((await page.$$eval("#equations img", (images) => images.map((image) => image.alt))).includes(String(digit)));
+    [`${await page.$eval("#answer-rows li:nth-child(3) > [role=img]", (img) => img.getAttribute("aria-label"))}: ${digit}`], "a tap claims");
+  assert.ok((await page.$$eval("#equations [role=img]", (images) => images.map((image) => image.getAttribute("aria-label")))).includes(String(digit)));
   assert.equal(await textOf(page, "#errors"), "Fehler 0");
   await context.close();
 });
@@ -132,7 +132,7 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
   const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.id ?? "");
   // Tab reaches the grid: one stop, on row 1's first digit.
   for (let i = 0; i < 5 && !(await focused()).endsWith(": 0"); ++i) await page.keyboard.press("Tab");
-  const name = (/** @type {number} */ row) => page.$eval(`#answer-rows li:nth-child(${row}) > img`, (img) => img.alt);
+  const name = (/** @type {number} */ row) => page.$eval(`#answer-rows li:nth-child(${row}) > [role=img]`, (img) => img.getAttribute("aria-label"));
   assert.equal(await focused(), `${await name(1)}: 0`);
 
   await page.keyboard.press("ArrowDown");
@@ -171,6 +171,26 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
   assert.notEqual(await page.$eval("#equations", (list) => list.textContent), equations);
   assert.equal(await page.$$eval("#answer-rows .cell", (cells) => cells.length), 110);
   assert.equal(await page.$eval('input[name="operand-1"]', (item) => item.checked), true, "no example was loaded");
+  await context.close();
+});
+
+test("every picture of the four sets, the digits and the help is drawn", { timeout: kTestTimeoutMs }, async () => {
+  const { page, context } = await openGame(chromium.browser, `${site.url}?seed=4`, { before: stopTime });
+  /** @type {string[]} */
+  const blank = [];
+  const check = async (/** @type {string} */ selector, /** @type {string} */ what) => {
+    for (const element of await page.$$(selector)) {
+      if (!(await drawsSomething(page, element))) blank.push(`${what} ${await element.evaluate((e) => /** @type {SVGElement} */ (e).dataset.picture)}`);
+    }
+  };
+  await check('#answer-rows li:first-child .cell-picture', "digit");
+  for (const set of [0, 1, 2, 3]) {
+    const { x, y } = await centreOf(page, `input[name="picture-set"][value="${set}"]`);
+    await page.mouse.click(x, y);
+    await page.waitForFunction((s) => document.querySelector(`input[name="picture-set"][value="${s}"]`)?.matches(":checked"), {}, set);
+    await check("#answer-rows > li > [role=img]", `set ${set}, picture`);
+  }
+  assert.deepEqual(blank, [], "pictures that draw nothing");
   await context.close();
 });
 
@@ -283,8 +303,8 @@ test("installed once, the game starts and plays offline, and Chromium finds it i
   const { x, y } = await centreOf(page, cell(1, state.rows[0]));
   await page.mouse.click(x, y);
   assert.equal(await page.$$eval('#answer-rows .cell[data-row="1"]', (cells) => cells.length), 1);
-  const pictures = await page.$$eval("#equations img", (images) => images.every((image) => image.complete && image.naturalWidth > 0));
-  assert.ok(pictures, "every picture came from the cache");
+  const picture = await page.$("#equations [role=img]");
+  assert.ok(picture && await drawsSomething(page, picture), "the pictures came from the cache");
   await page.close();
 });
 

@@ -1,7 +1,6 @@
-// Puts the site together in its folder: the page (its modules joined into one), the game
-// core, the pictures, the icons,
-// the manifest and the service worker with the list of files it keeps and a cache name
-// made of the version and the content.
+// Puts the site together in its folder: the page (its modules joined into one, the pictures
+// inside it), the game core, the icons, the manifest and the service worker with the list of
+// files it keeps and a cache name made of the version and the content.
 //   node web/tools/assemble.mjs WASM_BUILD_DIR OUT_DIR
 
 import { createHash } from "node:crypto";
@@ -9,6 +8,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { pictureSprite } from "./sprite.mjs";
 
 const [wasmDir, outDir] = process.argv.slice(2);
 if (!wasmDir || !outDir) {
@@ -50,13 +50,12 @@ addModule("main.js");
 fs.writeFileSync(path.join(outDir, "app.js"), bundled.join("\n"));
 const page = fs.readFileSync(path.join(web, "index.html"), "utf8")
   .replace(/^<link rel="modulepreload" href="src\/[\w.]+">\n/gm, "")
-  .replace('<script type="module" src="src/main.js"></script>', '<script type="module" src="app.js"></script>');
+  .replace('<script type="module" src="src/main.js"></script>', '<script type="module" src="app.js"></script>')
+  .replace("<!-- pictures -->", () => pictureSprite(path.join(root, "assets", "pictures")));
 if (!page.includes('src="app.js"')) throw new Error("index.html loads no src/main.js");
+if (!page.includes('<svg class="pictures"')) throw new Error("index.html has no place for the pictures");
 fs.writeFileSync(path.join(outDir, "index.html"), page);
 for (const name of ["razuraviziv.js", "razuraviziv.wasm"]) copy(path.join(wasmDir, name), path.join(outDir, name));
-for (const name of fs.readdirSync(path.join(root, "assets", "pictures"))) {
-  if (name.endsWith(".svg")) copy(path.join(root, "assets", "pictures", name), path.join(outDir, "pictures", name));
-}
 fs.mkdirSync(path.join(outDir, "icons"), { recursive: true });
 for (const size of [192, 512]) {
   execFileSync("rsvg-convert", [
