@@ -46,9 +46,12 @@ public:
     TOutcome press(TMouseButton button, int row, int column)
     {
         const std::optional<TMove> move = move_for_press(button, row, column);
-        if (!move)
-            return last = TOutcome{};
-        return play(*move);
+        if (move)
+            return play(*move);
+        // Not returned as a copy of last: GCC 12 at -O2 then warns that the copy of its
+        // empty message may read uninitialised memory.
+        last = TOutcome{};
+        return TOutcome{};
     }
 
     // Start-up with the operand radio items given.
