@@ -35,8 +35,9 @@ export async function serveSite(port = 8180) {
  * the game ready.
  * @param {import("puppeteer-core").Browser} browser
  * @param {string} url
- * @param {{width?: number, height?: number, touch?: boolean, lasting?: boolean,
+ * @param {{width?: number, height?: number, touch?: boolean, scale?: number, lasting?: boolean,
  *   before?: (page: import("puppeteer-core").Page) => Promise<void>}} [options]
+ *   scale: device pixels per CSS pixel, as a zoom of the browser sets them;
  *   lasting: in the browser's own context, which (unlike a fresh one) installs apps
  */
 export async function openGame(browser, url, options = {}) {
@@ -44,7 +45,7 @@ export async function openGame(browser, url, options = {}) {
   const page = await context.newPage();
   await page.setViewport({
     width: options.width ?? 1280, height: options.height ?? 800,
-    hasTouch: options.touch ?? false, isMobile: options.touch ?? false,
+    hasTouch: options.touch ?? false, isMobile: options.touch ?? false, deviceScaleFactor: options.scale ?? 1,
   });
   if (options.before) await options.before(page);
   await page.goto(url);

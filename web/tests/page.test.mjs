@@ -227,9 +227,10 @@ test("the closing message takes the focus and blocks the board while the clock g
   await context.close();
 });
 
-test("phone screens: nothing scrolls sideways, no button is smaller than 24 × 24, no text below 14 px", { timeout: kTestTimeoutMs }, async () => {
-  for (const [width, height] of [[320, 568], [390, 844], [844, 390]]) {
-    const { page, context } = await openGame(chromium.browser, `${site.url}?seed=1`, { width, height, touch: true });
+test("phones, and a desktop at 200 % zoom: nothing scrolls sideways, no button is smaller than 24 × 24, no text below 14 px", { timeout: kTestTimeoutMs }, async () => {
+  // A window of 1280 × 800 zoomed to 200 % lays out 640 × 400 CSS px at two device pixels each.
+  for (const [width, height, touch, scale] of [[320, 568, true, 3], [390, 844, true, 3], [844, 390, true, 3], [640, 400, false, 2]]) {
+    const { page, context } = await openGame(chromium.browser, `${site.url}?seed=1`, { width, height, touch, scale });
     const facts = await page.evaluate(() => {
       const visible = (/** @type {Element} */ e) => e.getClientRects().length > 0 && !e.closest(".visually-hidden");
       const small = [...document.querySelectorAll("button")]
