@@ -8,7 +8,7 @@ import { fileURLToPath } from "node:url";
 import { execFileSync } from "node:child_process";
 import { loadGame } from "../src/game.js";
 
-const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const siteDir = process.env.RAZ_WEB_SITE ?? path.join(repo, "build/web");
 export const nativeSession = process.env.RAZ_NATIVE_SESSION ?? path.join(repo, "build/web-native/native_session");
 
