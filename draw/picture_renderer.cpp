@@ -2,6 +2,9 @@
 
 #include "picture_records.h"
 #include "picture_table.h"
+#include "pixel_words.h"
+
+#include <QFile>
 
 #include <cmath>
 
@@ -17,20 +20,37 @@ const QPicture& picture_record_of(int id)
     return *record;
 }
 
+QImage played_picture(int id, qreal dpr)
+{
+    const QPicture& record = picture_record_of(id);
+    const int size = *picture_size(id);
+    const int pixels = static_cast<int>(std::lround(size * dpr));
+    // Opaque: whatever the picture leaves uncovered stays white, like the panels behind it.
+    QImage image(pixels, pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    play_record(image, record, size, pixels);
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+QImage built_in_picture(int id)
+{
+    const std::optional<int> size = picture_size(id);
+    QFile file(QStringLiteral(":/picture-pixels/%1.argb").arg(id));
+    if (!size || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QImage image = image_from_pixel_words(file.readAll(), *size);
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
 const QImage& TPictureRenderer::picture(int id, qreal dpr)
 {
     const auto key = std::make_pair(id, dpr);
     if (const auto it = cache_.find(key); it != cache_.end())
         return it->second;
-
-    const QPicture& record = picture_record_of(id);
-    const std::optional<int> size = picture_size(id);
-    const int pixels = static_cast<int>(std::lround(*size * dpr));
-    // Opaque: whatever the picture leaves uncovered stays white, like the panels behind it.
-    QImage image(pixels, pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    play_record(image, record, *size, pixels);
-    image.setDevicePixelRatio(dpr);
+    QImage image = dpr == 1.0 ? built_in_picture(id) : QImage();
+    if (image.isNull())
+        image = played_picture(id, dpr);
     return cache_.emplace(key, std::move(image)).first->second;
 }
 

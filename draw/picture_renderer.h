@@ -20,8 +20,17 @@ public:
 // unknown id or a record that does not load.
 const QPicture& picture_record_of(int id);
 
-// Renders a picture from its recorded painting and keeps it: one rendering per id and device
-// pixel ratio.
+// A picture played from its record onto an opaque white image of size × dpr pixels, whose
+// device pixel ratio is dpr. Throws TPictureError.
+QImage played_picture(int id, qreal dpr);
+
+// The picture at one pixel per design pixel as built into the program (played when building,
+// see render_icons --picture-pixels), or a null image where the program carries none.
+QImage built_in_picture(int id);
+
+// Renders a picture and keeps it: one rendering per id and device pixel ratio. At a ratio of 1
+// the pixels built into the program are taken where they are, which spares the first paint
+// playing about twenty records.
 class TPictureRenderer {
 public:
     // The picture as an opaque image of size × dpr pixels whose device pixel ratio is dpr,

@@ -1,11 +1,11 @@
 #include "program_icon.h"
 
 #include "picture_records.h"
+#include "pixel_words.h"
 #include "picture_table.h"
 
 #include <QFile>
 #include <QIconEngine>
-#include <QtEndian>
 #include <QPainter>
 #include <QPixmap>
 
@@ -34,33 +34,6 @@ QImage render_program_icon(int size)
     return image;
 }
 
-QByteArray icon_pixels(const QImage& icon)
-{
-    const QImage image = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QByteArray bytes(static_cast<qsizetype>(image.width()) * image.height() * 4, Qt::Uninitialized);
-    auto* out = reinterpret_cast<uchar*>(bytes.data());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x, out += 4)
-            qToLittleEndian(row[x], out);
-    }
-    return bytes;
-}
-
-QImage icon_from_pixels(const QByteArray& pixels, int size)
-{
-    if (size < 1 || pixels.size() != static_cast<qsizetype>(size) * size * 4)
-        return {};
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    const auto* in = reinterpret_cast<const uchar*>(pixels.constData());
-    for (int y = 0; y < size; ++y) {
-        auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < size; ++x, in += 4)
-            row[x] = qFromLittleEndian<quint32>(in);
-    }
-    return image;
-}
-
 namespace {
 
 // The icon at one of kIconSizes: its pixels built into the program (a window asks for every
@@ -69,7 +42,7 @@ QImage icon_at(int size)
 {
     QFile built_in(QStringLiteral(":/icon-pixels/%1.argb").arg(size));
     if (built_in.open(QIODevice::ReadOnly)) {
-        const QImage image = icon_from_pixels(built_in.readAll(), size);
+        const QImage image = image_from_pixel_words(built_in.readAll(), size);
         if (!image.isNull())
             return image;
     }

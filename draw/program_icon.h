@@ -17,12 +17,6 @@ inline constexpr int kSmallIconMaxSize = 24;
 // sizes from the large design. Null when the SVG does not load.
 QImage render_program_icon(int size);
 
-// The pixels of a rendered icon as the program keeps them, rendered when building, and back:
-// premultiplied ARGB in little-endian words, row after row. A null image where the bytes are
-// not a square of that size.
-QByteArray icon_pixels(const QImage& icon);
-QImage icon_from_pixels(const QByteArray& pixels, int size);
-
 // The program's orange star at every size of kIconSizes, each made when first asked for: from
 // the pixels built into the program where they are, else rendered.
 QIcon program_icon();

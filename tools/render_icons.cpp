@@ -3,7 +3,12 @@
 //   render_icons --ico FILE SIZE...  one Windows icon file with a PNG image of every size
 //   render_icons --pixels DIR SIZE... DIR/SIZE.argb for every size: the pixels as the program
 //                                     shows them (premultiplied ARGB, little-endian words)
+//   render_icons --picture-pixels DIR DIR/ID.argb for every picture, in the same form, at one
+//                                     pixel per design pixel, as the panels first paint them
 
+#include "picture_renderer.h"
+#include "picture_table.h"
+#include "pixel_words.h"
 #include "program_icon.h"
 
 #include <QBuffer>
@@ -63,8 +68,20 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args[0] == u"--picture-pixels") {
+        const QDir dir(args[1]);
+        if (!dir.mkpath(QStringLiteral(".")))
+            return fail(QStringLiteral("cannot make %1").arg(args[1]));
+        for (const raz::TPictureEntry& entry : raz::picture_table()) {
+            const QString path = dir.filePath(QStringLiteral("%1.argb").arg(entry.id));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(raz::pixel_words(raz::played_picture(entry.id, 1.0))) < 0)
+                return fail(QStringLiteral("cannot write %1").arg(path));
+        }
+        return 0;
+    }
     if (args.size() < 3 || (args[0] != u"--png" && args[0] != u"--ico" && args[0] != u"--pixels"))
-        return fail(QStringLiteral("usage: render_icons --png DIR SIZE... | --ico FILE SIZE... | --pixels DIR SIZE..."));
+        return fail(QStringLiteral("usage: render_icons --png DIR SIZE... | --ico FILE SIZE... | --pixels DIR SIZE... | --picture-pixels DIR"));
 
     std::vector<QImage> images;
     for (const QString& text : args.mid(2)) {
@@ -87,7 +104,7 @@ int main(int argc, char* argv[])
             const QString path = dir.filePath(QString::number(image.width()) + (png ? QStringLiteral(".png") : QStringLiteral(".argb")));
             QFile file(path);
             if (png ? !image.save(path, "PNG")
-                    : !file.open(QIODevice::WriteOnly) || file.write(raz::icon_pixels(image)) < 0)
+                    : !file.open(QIODevice::WriteOnly) || file.write(raz::pixel_words(image)) < 0)
                 return fail(QStringLiteral("cannot write %1").arg(path));
         }
         return 0;
