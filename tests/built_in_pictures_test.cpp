@@ -7,8 +7,9 @@ namespace raz {
 namespace {
 
 // The program carries every picture's pixels at a pixel ratio of 1, rendered when building,
-// and they are exactly what playing its record gives; other ratios are still played.
-TEST(BuiltInPictures, AreWhatTheirRecordsPlayAndServeRatio1Only)
+// and they are exactly what playing its record gives here, on this system's Qt; the renderer
+// gives the same at 1 and plays the record at other ratios.
+TEST(BuiltInPictures, AreExactlyWhatTheirRecordsPlay)
 {
     for (const TPictureEntry& entry : picture_table()) {
         SCOPED_TRACE(entry.id);

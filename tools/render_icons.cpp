@@ -72,11 +72,15 @@ int main(int argc, char* argv[])
         const QDir dir(args[1]);
         if (!dir.mkpath(QStringLiteral(".")))
             return fail(QStringLiteral("cannot make %1").arg(args[1]));
-        for (const raz::TPictureEntry& entry : raz::picture_table()) {
-            const QString path = dir.filePath(QStringLiteral("%1.argb").arg(entry.id));
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(raz::pixel_words(raz::played_picture(entry.id, 1.0))) < 0)
-                return fail(QStringLiteral("cannot write %1").arg(path));
+        try {
+            for (const raz::TPictureEntry& entry : raz::picture_table()) {
+                const QString path = dir.filePath(QStringLiteral("%1.argb").arg(entry.id));
+                QFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(raz::pixel_words(raz::played_picture(entry.id, 1.0))) < 0)
+                    return fail(QStringLiteral("cannot write %1").arg(path));
+            }
+        } catch (const raz::TPictureError& error) {
+            return fail(QString::fromStdString(error.what()));
         }
         return 0;
     }

@@ -333,7 +333,7 @@ test("bad conditions: a blocked .wasm, a bad seed and no JavaScript each get a G
   await context.close();
 });
 
-test("the worksheet prints as vectors: one page, two with the solution", { timeout: kTestTimeoutMs }, async () => {
+test("the worksheet prints as vectors: one page, two with the solution, gradients kept", { timeout: kTestTimeoutMs }, async () => {
   const seed = 12;
   const [state] = nativeStates(seed, ["start 0 0"]);
   const { page, context } = await openGame(chromium.browser, `${site.url}?seed=${seed}`);
@@ -366,6 +366,14 @@ test("the worksheet prints as vectors: one page, two with the solution", { timeo
     const [, a, sign, b, c] = /^(\d+)([+-])(\d+)=(\d+)$/.exec(equation) ?? [];
     assert.ok(both.text.includes(`${i + 1}. ${a} ${sign} ${b} = ${c}`), equation);
   });
+
+  // "Symbole 2" shades its pictures with gradients, which reach the paper as PDF shadings.
+  const shaded = (/** @type {string} */ name) => fs.readFileSync(path.join(dir, name)).includes("/ShadingType");
+  assert.ok(!shaded("with-solution.pdf"), "the food pictures have no gradients");
+  const { x, y } = await centreOf(page, 'input[name="picture-set"][value="2"]');
+  await page.mouse.click(x, y);
+  await pdf("symbols-2.pdf");
+  assert.ok(shaded("symbols-2.pdf"), "the gradients of \"Symbole 2\" are printed");
   fs.rmSync(dir, { recursive: true, force: true });
   await context.close();
 });

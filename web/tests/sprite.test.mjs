@@ -27,9 +27,13 @@ test("files that are no plain picture of shapes and gradients are refused", () =
   const cases = [
     ["another root", '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="40" viewBox="0 0 32 40"><rect/></svg>', /not a picture/],
     ["no end", `${root}<rect/>`, /not a picture/],
-    ["a style", `${root}<rect style="fill:red"/></svg>`, /more than shapes/],
+    ["a style", `${root}<rect style="fill:red"/></svg>`, /styles or scripts/],
+    ["an event handler", `${root}<rect onclick="go()"/></svg>`, /styles or scripts/],
     ["an outside image", `${root}<image href="cat.png"/></svg>`, /more than shapes/],
     ["a script", `${root}<script>alert(1)</script></svg>`, /more than shapes/],
+    ["a foreign object", `${root}<foreignObject><p>Hallo</p></foreignObject></svg>`, /more than shapes/],
+    ["a quoted reference", `${root}<rect fill='url("#c")'/></svg>`, /not scoped/],
+    ["a link elsewhere", `${root}<linearGradient id="a" href="other.svg#b"/></svg>`, /not scoped/],
     ["a reference to no id of its own", `${root}<rect fill="url(#elsewhere)"/></svg>`, /does not hold/],
   ];
   for (const [what, text, error] of cases) {

@@ -9,6 +9,15 @@ import path from "node:path";
 
 const kPicture = /^<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg"(?: version="1\.2" baseProfile="tiny")? width="(\d+)" height="\1" viewBox="(0 0 \1 \1)">([\s\S]*)<\/svg>$/;
 
+// What a picture may not hold: the page would draw it as part of itself, so only shapes and
+// gradients, and references in the one form that gets scoped here.
+const kRefused = /** @type {const} */ ([
+  [/<(?!\/?(?:g|path|rect|circle|ellipse|line|polyline|polygon|defs|linearGradient|radialGradient|stop)[\s/>])[!?a-zA-Z/]/,
+    "holds more than shapes and gradients"],
+  [/\sstyle=|\son[a-z]+=/i, "holds styles or scripts"],
+  [/url\(\s*['"]|href='|xlink:|href="(?!#)/, "refers to something in a form that is not scoped"],
+]);
+
 /**
  * The symbol of one picture file.
  * @param {string} id
@@ -19,8 +28,10 @@ export function pictureSymbol(id, text) {
   const root = kPicture.exec(text.replace(/<!--[\s\S]*?-->/g, "").replace(/<title>[^<]*<\/title>/g, "").trim());
   if (!root) throw new Error(`${id}.svg: not a picture of the house's form`);
   const body = root[3].split("\n").filter((line) => line.trim() !== "").join("\n");
-  if (/\bstyle\b|xlink:|<script|<image|href="(?!#)/.test(body)) throw new Error(`${id}.svg: holds more than shapes and gradients`);
-  const ids = [...body.matchAll(/\bid="([^"]+)"/g)].map((match) => match[1]);
+  for (const [pattern, reason] of kRefused) {
+    if (pattern.test(body)) throw new Error(`${id}.svg: ${reason}`);
+  }
+  const ids = [...body.matchAll(/(?<![\w-])id="([^"]+)"/g)].map((match) => match[1]);
   let scoped = body;
   for (const inner of ids) {
     scoped = scoped.replaceAll(`id="${inner}"`, `id="p${id}-${inner}"`).replaceAll(`url(#${inner})`, `url(#p${id}-${inner})`)
