@@ -3,7 +3,7 @@
 //   node bench/web/bench.mjs [--runs 21] [--site build/web]
 // - the transfer of a first visit (gzip, as the server sends it) and of every file the
 //   service worker then keeps;
-// - navigation to the first puzzle drawn (every picture loaded, the frame painted), median
+// - navigation to the first puzzle drawn (the first frame after it is in the page), median
 //   of the runs, against an empty page in the same run;
 // - a new puzzle by Enter until its frame, median of the runs;
 // - the JavaScript heap and the WebAssembly memory after ten puzzles.
@@ -54,12 +54,9 @@ async function freshPage() {
   return { context, page };
 }
 
-// Waits until every picture of the page has loaded and one more frame has been produced.
-const drawn = () =>
-  Promise.all([...document.images].map((image) => image.complete ? null : new Promise((resolve) => {
-    image.addEventListener("load", resolve, { once: true });
-    image.addEventListener("error", resolve, { once: true });
-  }))).then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0))));
+// Waits until one more frame has been produced (the pictures are in the page itself, so the
+// frame after a change shows it whole).
+const drawn = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0)));
 
 // Given to every new document before its own scripts: window.drawnAt becomes the time of
 // the first frame after the page is complete, taken in the page itself, so that the
@@ -68,22 +65,18 @@ const drawn = () =>
 const watchDrawn = () => {
   /** @type {any} */ (window).drawnAt = new Promise((resolve) => {
     const frame = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0));
-    const pictures = () => Promise.all([...document.images].map((image) => image.complete ? null : new Promise((loaded) => {
-      image.addEventListener("load", loaded, { once: true });
-      image.addEventListener("error", loaded, { once: true });
-    })));
     const ready = () => document.documentElement.hasAttribute("data-ready");
     document.addEventListener("DOMContentLoaded", () => {
       if (!document.getElementById("game")) {
         if (document.readyState === "complete") frame();
         else window.addEventListener("load", frame, { once: true });
       } else if (ready()) {
-        pictures().then(frame);
+        frame();
       } else {
         const observer = new MutationObserver(() => {
           if (!ready()) return;
           observer.disconnect();
-          pictures().then(frame);
+          frame();
         });
         observer.observe(document.documentElement, { attributes: true, attributeFilter: ["data-ready"] });
       }

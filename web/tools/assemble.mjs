@@ -49,7 +49,6 @@ const addModule = (name) => {
 addModule("main.js");
 fs.writeFileSync(path.join(outDir, "app.js"), bundled.join("\n"));
 const page = fs.readFileSync(path.join(web, "index.html"), "utf8")
-  .replace(/^<link rel="modulepreload" href="src\/[\w.]+">\n/gm, "")
   .replace('<script type="module" src="src/main.js"></script>', '<script type="module" src="app.js"></script>')
   .replace("<!-- pictures -->", () => pictureSprite(path.join(root, "assets", "pictures")));
 if (!page.includes('src="app.js"')) throw new Error("index.html loads no src/main.js");
