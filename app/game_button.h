@@ -6,7 +6,7 @@
 
 #include <optional>
 
-// The game's kind of a mouse button, for presses on the answer panel by mouse or by key;
+// The game's kind of a mouse button, for presses on the answer panel by mouse or finger;
 // nothing for buttons the game does not know.
 inline std::optional<raz::TMouseButton> game_button(Qt::MouseButton button)
 {

@@ -23,7 +23,7 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
     long_press_.setInterval(kLongPressMs);
     connect(&long_press_, &QTimer::timeout, this, [this] {
         touching_ = false;
-        press_at(Qt::RightButton, touch_start_);
+        press_at(Qt::RightButton, touch_start_, Qt::NoModifier);
     });
 }
 
@@ -48,14 +48,13 @@ void TPaintBox::paintEvent(QPaintEvent*)
 
 void TPaintBox::mousePressEvent(QMouseEvent* event)
 {
-    emit mouse_down(event->button(), event->modifiers(), static_cast<int>(std::floor(event->position().x())),
-                    static_cast<int>(std::floor(event->position().y())));
+    press_at(event->button(), event->position(), event->modifiers());
 }
 
-void TPaintBox::press_at(Qt::MouseButton button, const QPointF& at)
+void TPaintBox::press_at(Qt::MouseButton button, const QPointF& at, Qt::KeyboardModifiers modifiers)
 {
-    // The pixel under the finger, also for fractional positions on scaled screens.
-    emit mouse_down(button, Qt::NoModifier, static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    // The pixel under the pointer or finger, also for fractional positions on scaled screens.
+    emit mouse_down(button, modifiers, static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
 bool TPaintBox::event(QEvent* event)
@@ -94,8 +93,7 @@ void TPaintBox::touch(QTouchEvent* event)
     case QEvent::TouchEnd:
         if (touching_ && long_press_.isActive()) {
             long_press_.stop();
-            touching_ = false;
-            press_at(Qt::LeftButton, touch_start_);
+            press_at(Qt::LeftButton, touch_start_, Qt::NoModifier);
         }
         touching_ = false;
         break;

@@ -37,7 +37,7 @@ protected:
 
 private:
     void touch(QTouchEvent* event);
-    void press_at(Qt::MouseButton button, const QPointF& at);
+    void press_at(Qt::MouseButton button, const QPointF& at, Qt::KeyboardModifiers modifiers);
 
     QTimer long_press_;
     QPointF touch_start_;

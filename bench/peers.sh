@@ -29,7 +29,6 @@ if command -v openbox >/dev/null && [ -z "${PEERS_NO_WM:-}" ]; then
     sleep 1
 fi
 
-set -- "$@"
 for peer in keen:/usr/games/sgt-keen solo:/usr/games/sgt-solo keen:/usr/games/keen solo:/usr/games/solo \
             gnome-sudoku:/usr/games/gnome-sudoku ksudoku:/usr/games/ksudoku; do
     name=${peer%%:*}

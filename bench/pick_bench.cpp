@@ -12,19 +12,13 @@ public:
     int64_t now_ms() override { return 0; }
 };
 
-class TNoRandom final : public raz::TRandomSource {
-public:
-    int32_t next_int(int32_t) override { return 0; }
-    double next_real() override { return 0; }
-};
-
 // One correct claim end to end: the rules, then both panels composed anew as its outcome asks.
 void BM_LeftPickWithRedraws(benchmark::State& state)
 {
     const raz::TGameState fresh = busy_board();
     raz::TGameState s = fresh;
     TNoTime time;
-    TNoRandom random;
+    raz::TSeededRandom random(1);
     raz::TGamePorts ports{random, time};
     raz::TPictureRenderer pictures;
     const int digit = 4;

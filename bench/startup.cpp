@@ -340,37 +340,39 @@ struct TSubject {
     std::vector<std::string> command;
     std::vector<TStart> starts;
 
-    double median_of(const std::string& moment) const
+    // The median of what value_of finds in each start that has it.
+    template <typename TValueOf>
+    double median_over(TValueOf value_of) const
     {
         std::vector<double> values;
         for (const TStart& start : starts)
-            if (auto found = start.ms.find(moment); found != start.ms.end())
-                values.push_back(found->second);
+            if (const std::optional<double> value = value_of(start))
+                values.push_back(*value);
         return median(values);
+    }
+    double median_of(const std::string& moment) const
+    {
+        return median_over([&](const TStart& start) -> std::optional<double> {
+            const auto found = start.ms.find(moment);
+            return found == start.ms.end() ? std::nullopt : std::optional<double>(found->second);
+        });
     }
     double median_phase(const char* from, const char* to) const
     {
-        std::vector<double> values;
-        for (const TStart& start : starts) {
+        return median_over([&](const TStart& start) -> std::optional<double> {
             const auto a = start.ms.find(from), b = start.ms.find(to);
-            if (b != start.ms.end())
-                values.push_back(b->second - (a == start.ms.end() ? 0.0 : a->second));
-        }
-        return median(values);
+            if (b == start.ms.end())
+                return std::nullopt;
+            return b->second - (a == start.ms.end() ? 0.0 : a->second);
+        });
     }
     double median_cpu_ms() const
     {
-        std::vector<double> values;
-        for (const TStart& start : starts)
-            values.push_back(start.cpu_ms);
-        return median(values);
+        return median_over([](const TStart& start) -> std::optional<double> { return start.cpu_ms; });
     }
     double median_peak_mib() const
     {
-        std::vector<double> values;
-        for (const TStart& start : starts)
-            values.push_back(static_cast<double>(start.peak_kb) / 1024.0);
-        return median(values);
+        return median_over([](const TStart& start) -> std::optional<double> { return static_cast<double>(start.peak_kb) / 1024.0; });
     }
     bool tells_moments() const { return !starts.empty() && starts.front().ms.contains("main"); }
 };

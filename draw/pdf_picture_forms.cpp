@@ -275,7 +275,7 @@ QByteArray TPdfPictureForms::finish(const QByteArray& pdf) const
     TPdfUpdate update(objects.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const int id = first_drawn_[i];
-        const int size = picture_size(id).value_or(32);
+        const int size = *picture_size(id);  // drawn only with a size
         const QByteArray alone = picture_pdf(id, size);
         const TPdfObjects picture(alone);
         std::optional<int> page;

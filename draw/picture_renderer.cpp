@@ -4,7 +4,6 @@
 #include "picture_table.h"
 #include "pixel_words.h"
 
-#include <QFile>
 
 #include <cmath>
 
@@ -36,10 +35,9 @@ QImage played_picture(int id, qreal dpr)
 QImage built_in_picture(int id)
 {
     const std::optional<int> size = picture_size(id);
-    QFile file(QStringLiteral(":/picture-pixels/%1.argb").arg(id));
-    if (!size || !file.open(QIODevice::ReadOnly))
+    if (!size)
         return {};
-    const QImage image = image_from_pixel_words(file.readAll(), *size);
+    const QImage image = built_in_pixels(QStringLiteral(":/picture-pixels/%1.argb").arg(id), *size);
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 

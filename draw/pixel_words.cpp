@@ -1,5 +1,6 @@
 #include "pixel_words.h"
 
+#include <QFile>
 #include <QtEndian>
 
 namespace raz {
@@ -29,6 +30,12 @@ QImage image_from_pixel_words(const QByteArray& words, int size)
             row[x] = qFromLittleEndian<quint32>(in);
     }
     return image;
+}
+
+QImage built_in_pixels(const QString& resource, int size)
+{
+    QFile file(resource);
+    return file.open(QIODevice::ReadOnly) ? image_from_pixel_words(file.readAll(), size) : QImage();
 }
 
 }  // namespace raz

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 namespace raz {
 
@@ -10,5 +11,9 @@ namespace raz {
 // of that format. A null image where the bytes are not a square of that size.
 QByteArray pixel_words(const QImage& image);
 QImage image_from_pixel_words(const QByteArray& words, int size);
+
+// Such pixels from a file of the program's resources; a null image where the file is missing
+// or is not a square of that size.
+QImage built_in_pixels(const QString& resource, int size);
 
 }  // namespace raz

@@ -4,7 +4,6 @@
 #include "pixel_words.h"
 #include "picture_table.h"
 
-#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -40,13 +39,8 @@ namespace {
 // size when it is first shown, and copying is much quicker than drawing), else rendered.
 QImage icon_at(int size)
 {
-    QFile built_in(QStringLiteral(":/icon-pixels/%1.argb").arg(size));
-    if (built_in.open(QIODevice::ReadOnly)) {
-        const QImage image = image_from_pixel_words(built_in.readAll(), size);
-        if (!image.isNull())
-            return image;
-    }
-    return render_program_icon(size);
+    const QImage built_in = built_in_pixels(QStringLiteral(":/icon-pixels/%1.argb").arg(size), size);
+    return built_in.isNull() ? render_program_icon(size) : built_in;
 }
 
 bool is_icon_size(const QSize& size)

@@ -30,12 +30,9 @@ namespace {
 
 std::vector<int> every_picture()
 {
-    std::vector<int> ids{kHelpPicture};
-    for (int d = 0; d < 10; ++d) {
-        ids.push_back(kDigitPictureBase + d);
-        for (int32_t base : kSymbolSetBases)
-            ids.push_back(base + d);
-    }
+    std::vector<int> ids;
+    for (const TPictureEntry& entry : picture_table())
+        ids.push_back(entry.id);
     return ids;
 }
 

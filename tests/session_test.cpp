@@ -6,6 +6,7 @@
 #include "game_fakes.h"
 #include "move_player.h"
 #include "state_changes.h"
+#include "state_lookups.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST(MoveForPress, TheButtonMakesTheMove)
 struct TGame {
     TGame() { player.start(0, 0); }
 
-    int row_of(int digit) const { return at(s.symbol_of_digit, digit) + 1; }
+    int row_of(int digit) const { return testing::row_of_digit(s, digit); }
     TOutcome play(const TMove& move) { return player.play(move); }
     void solve()
     {
@@ -250,7 +251,7 @@ TEST(GameSession, PlaysATaskFromStartUpToTheNextTask)
     EXPECT_EQ(changed_fields(session.state(), same.s), "");
 
     for (int d = 0; d < 10; ++d) {
-        const int row = at(session.state().symbol_of_digit, d) + 1;
+        const int row = testing::row_of_digit(session.state(), d);
         out = session.apply(TClaim{row, d});
         EXPECT_EQ(out, same.play(TClaim{row, d})) << "digit " << d;
     }

@@ -74,15 +74,22 @@ protected:
         return -1;
     }
 
-    // What one new task from the current state and random source would deal.
-    TGameState after_one_new_task() const
+    // The state after a move from the current state, random source and clock, which stay as
+    // they are.
+    TGameState after_move(const TMove& move) const
     {
         TSeededRandom next = random;
         TManualTime clock = time;
         TGameState s = state();
         TGamePorts ports{next, clock};
-        apply_move(s, ports, TNewTask{operand_item("r_1operator"), operand_item("r_2operator")});
+        apply_move(s, ports, move);
         return s;
+    }
+
+    // What one new task from the current state and random source would deal.
+    TGameState after_one_new_task() const
+    {
+        return after_move(TNewTask{operand_item("r_1operator"), operand_item("r_2operator")});
     }
 
     // The centre of cell (row, column) of the answer grid, in PaintBox2's coordinates.

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "answer_panel.h"
+#include "game_button.h"
 #include "panel_geometry.h"
 #include "panels.h"
 #include "session.h"
@@ -59,16 +60,9 @@ protected:
     // The state after a mouse press at the centre of cell (row, column) of the current board.
     TGameState after_mouse_press(Qt::MouseButton button, int row, int column) const
     {
-        TGameState expected = state();
-        TSeededRandom unused_random = random;
-        TManualTime unused_time = time;
-        TGamePorts ports{unused_random, unused_time};
         const QPoint at = cell_centre(row, column);
         const TGridCell pressed = press_to_cell(at.x(), at.y());
-        apply_move(expected, ports,
-                   *move_for_press(button == Qt::LeftButton ? TMouseButton::left : TMouseButton::right, pressed.row,
-                                   pressed.column));
-        return expected;
+        return after_move(*move_for_press(*game_button(button), pressed.row, pressed.column));
     }
 
     void expect_state(const TGameState& expected) const

@@ -198,12 +198,8 @@ TEST_F(Window, PressesMapToTheCellUnderThePointer)
             SCOPED_TRACE("press at " + std::to_string(p.x) + ", " + std::to_string(p.y) + " with button " +
                          std::to_string(static_cast<int>(button)));
             QTest::mouseClick(child<QPushButton>("b_neueaufgabe"), Qt::LeftButton);
-            TGameState expected = state();
-            TSeededRandom unused_random = random;
-            TManualTime unused_time = time;
-            TGamePorts ports{unused_random, unused_time};
-            if (const std::optional<TMove> move = move_for_press(button, p.row, p.column))
-                apply_move(expected, ports, *move);
+            const std::optional<TMove> move = move_for_press(button, p.row, p.column);
+            const TGameState expected = move ? after_move(*move) : state();
             press(qt_button, {p.x, p.y});
             EXPECT_EQ(state().candidates, expected.candidates);
             EXPECT_EQ(state().digit_solved, expected.digit_solved);
@@ -311,7 +307,7 @@ TEST_F(Window, ATapClaimsAndALongPressStrikesOut)
         }
         EXPECT_EQ(state().error_count, c.errors);
         EXPECT_EQ(cell(state(), row, column), c.cell_shown_after);
-        EXPECT_EQ(state().digit_solved[static_cast<std::size_t>(digit)], c.solved);
+        EXPECT_EQ(is_solved(state(), digit), c.solved);
     }
 }
 

@@ -1,6 +1,7 @@
 // The worksheet's geometry: everything on the sheet, nothing overlapping, large enough on
 // paper, the result column as on screen, and the paper of the country.
 
+#include "equation_layout.h"
 #include "panel_geometry.h"
 #include "picture_records.h"
 #include "picture_renderer.h"
@@ -104,7 +105,7 @@ TEST(WorksheetLayout, TheResultColumnFollowsTheLargestResultAsOnScreen)
         ASSERT_NO_THROW(page = painted_puzzle_page(puzzle));
         const int y = 26 + static_cast<int>(kEquationsTop);
         for (const auto& [x, digit] : layout.result) {
-            const int id = puzzle.symbol_set_base + puzzle.symbol_of_digit[static_cast<std::size_t>(digit)];
+            const int id = symbol_picture(puzzle, digit);
             EXPECT_TRUE(testing::close_pixels(testing::region(page, QRect(x, y, 32, 32)), record_alone(id),
                                               testing::kRecordTolerance))
                 << "digit " << digit << " at " << x;
