@@ -90,27 +90,7 @@ TEST_F(Panels, TaskPanelDrawsTheFirstEquationOfTheTwoDigitExample)
 
 TEST_F(Panels, TaskPanelPlacesTheResultByTheLargestResult)
 {
-    // Each layout from both sides of where it begins. Results of 999 and more come only from
-    // a hand-edited example list.
-    const struct {
-        int32_t max_result;
-        int d1, d2;
-        TEquation first;
-        std::vector<std::pair<int, int>> result;  // x and digit of each result place
-    } layouts[] = {
-        {9, 1, 1, {4, 5, 9, false}, {{240, 9}}},
-        {10, 1, 1, {4, 6, 10, false}, {{240, 1}, {280, 0}}},
-        {10, 1, 1, {4, 5, 9, false}, {{280, 9}}},
-        {15, 1, 1, {6, 9, 15, false}, {{240, 1}, {280, 5}}},
-        {99, 2, 1, {90, 9, 99, false}, {{280, 9}, {320, 9}}},
-        {100, 2, 1, {91, 9, 100, false}, {{280, 1}, {320, 0}, {360, 0}}},
-        {100, 1, 2, {7, 8, 15, false}, {{320, 1}, {360, 5}}},
-        {169, 1, 1, {7, 8, 15, false}, {{280, 1}, {320, 5}}},
-        {999, 2, 2, {99, 99, 999, false}, {{320, 9}, {360, 9}, {400, 9}}},
-        {1000, 2, 2, {99, 99, 1000, false}, {}},
-        {1000, 1, 1, {7, 8, 15, false}, {}},
-    };
-    for (const auto& layout : layouts) {
+    for (const auto& layout : testing::kResultLayouts) {
         SCOPED_TRACE("largest result " + std::to_string(layout.max_result) + " under " + std::to_string(layout.d1) +
                      "+" + std::to_string(layout.d2));
         TEquations equations{};
