@@ -11,9 +11,10 @@ TAnswerPanel::TAnswerPanel(QWidget* parent) : TPaintBox(parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-QImage TAnswerPanel::shown(const QImage& frame) const
+void TAnswerPanel::paint_over(QPainter& canvas)
 {
-    return hasFocus() ? raz::with_cell_cursor(frame, cursor_.row, cursor_.column) : frame;
+    if (hasFocus())
+        raz::draw_cell_cursor(canvas, cursor_.row, cursor_.column);
 }
 
 void TAnswerPanel::keyPressEvent(QKeyEvent* event)

@@ -6,7 +6,7 @@
 
 // The answer panel: a paint box that can also be played from the keyboard. It takes the focus
 // by Tab only, and while it has it, a frame marks the cursor's cell; the keys move the cursor
-// or make a move on the grid. Without the focus it shows its frame exactly as composed.
+// or make a move on the grid. Without the focus it shows exactly what its owner paints.
 class TAnswerPanel : public TPaintBox {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ signals:
     void cursor_moved(int row, int column);
 
 protected:
-    QImage shown(const QImage& frame) const override;
+    void paint_over(QPainter& canvas) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -21,8 +21,10 @@
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <exception>
 #include <initializer_list>
@@ -99,7 +101,7 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* 
     name_controls(*ui_);
     create_shortcuts();
     worksheet_ = new TWorksheetActions(
-        this, {[this]() -> const raz::TGameState& { return session_.state(); }, [this] { return ui_->PaintBox1->frame(); }});
+        this, {[this]() -> const raz::TGameState& { return session_.state(); }, [this] { return task_panel_image(); }});
     ui_->PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect_events();
     FormCreate();
@@ -110,12 +112,36 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* 
 
 Tfzizode::~Tfzizode() = default;
 
+void Tfzizode::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!first_shown_) {
+        first_shown_ = true;
+        QTimer::singleShot(0, this, &Tfzizode::while_first_mapped);
+    }
+}
+
+// Between showing the window and its first exposure the program waits for the window system
+// (the window manager places and frames it). That time goes to what the first paint would
+// wait for otherwise: the icon, which the window system takes at every size at once, and a
+// paint where nobody sees it, a single pixel, which loads all that the window's paint needs
+// (the fonts' glyphs, the pictures, the style's pixmaps) for the paint on the screen.
+void Tfzizode::while_first_mapped()
+{
+    setWindowIcon(raz::program_icon());
+    const QWindow* window = windowHandle();
+    if (window == nullptr || window->isExposed())
+        return;
+    QImage nowhere(1, 1, QImage::Format_RGB32);
+    nowhere.setDevicePixelRatio(devicePixelRatioF());
+    render(&nowhere);
+}
+
 void Tfzizode::apply_design()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(raz::kWindowClientSize);
-    setWindowIcon(raz::program_icon());
     new TWindowCentring(this, TWindowCentring::TWhen::first_shown);
     setFont(raz::verdana(12));
     ui_->Panel8->setPalette(fixed_palette(style()));
@@ -191,27 +217,38 @@ void Tfzizode::D1Click()
     play(raz::TNewTask{r_1operator_items_->checkedId(), r_2operator_items_->checkedId()});
 }
 
-void Tfzizode::PaintBox1Paint()
+// A panel that cannot be drawn whole shows blank rather than in part.
+void Tfzizode::PaintBox1Paint(QPainter& canvas)
 {
     try {
-        ui_->PaintBox1->show_frame(raz::compose_task_panel(game_state(), pictures_, ui_->PaintBox1->devicePixelRatioF()));
+        raz::paint_task_panel(canvas, game_state(), pictures_);
         task_panel_error_.clear();
     } catch (const raz::TPictureError& e) {
+        canvas.fillRect(ui_->PaintBox1->rect(), Qt::white);
         report_paint_error(task_panel_error_, QString::fromStdString(e.what()));
     }
 }
 
-void Tfzizode::PaintBox2Paint()
+void Tfzizode::PaintBox2Paint(QPainter& canvas)
 {
     try {
-        ui_->PaintBox2->show_frame(
-            raz::compose_answer_panel(game_state(), pictures_, ui_->PaintBox2->devicePixelRatioF()));
+        raz::paint_answer_panel(canvas, game_state(), pictures_);
         answer_panel_error_.clear();
     } catch (const raz::TPictureError& e) {
+        canvas.fillRect(ui_->PaintBox2->rect(), Qt::white);
         report_paint_error(answer_panel_error_, QString::fromStdString(e.what()));
         return;
     }
     write_score_label();
+}
+
+QImage Tfzizode::task_panel_image()
+{
+    try {
+        return raz::compose_task_panel(game_state(), pictures_, ui_->PaintBox1->devicePixelRatioF());
+    } catch (const raz::TPictureError&) {
+        return {};  // a panel that cannot be drawn shows blank; its error has been told
+    }
 }
 
 void Tfzizode::PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
@@ -347,27 +384,22 @@ void Tfzizode::write_clock_label(int64_t elapsed_ms)
 }
 
 // What a screen reader hears of a panel changes only when the game redraws it; a repaint the
-// platform asks for changes neither.
-// A panel not on the screen yet (before the window is first shown) is composed when it first
-// paints, at the pixel ratio of the screen it is shown on.
+// platform asks for changes neither. A panel not on the screen yet paints when it is shown.
 void Tfzizode::redraw_task_panel()
 {
     describe_panel(ui_->PaintBox1, raz::task_panel_description(game_state()));
-    if (!ui_->PaintBox1->isVisible())
-        return;
-    PaintBox1Paint();
-    ui_->PaintBox1->repaint();
+    if (ui_->PaintBox1->isVisible())
+        ui_->PaintBox1->repaint();
 }
 
 void Tfzizode::redraw_answer_panel()
 {
     describe_answer_panel();
-    if (!ui_->PaintBox2->isVisible()) {
-        write_score_label();
-        return;
-    }
-    PaintBox2Paint();
-    ui_->PaintBox2->repaint();
+    // The panel's paint writes the score label too, but a window that is not on the screen
+    // (minimised, say) does not paint.
+    write_score_label();
+    if (ui_->PaintBox2->isVisible())
+        ui_->PaintBox2->repaint();
 }
 
 void Tfzizode::select_operand_item(QButtonGroup* items, int index)

@@ -10,6 +10,7 @@
 #include "session.h"
 #include "state.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <memory>
@@ -18,6 +19,7 @@
 class QAction;
 class QButtonGroup;
 class QLabel;
+class QPainter;
 class QTimer;
 class TWorksheetActions;
 
@@ -36,7 +38,11 @@ public:
 
     const raz::TGameState& game_state() const { return session_.state(); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void while_first_mapped();
     void apply_design();
     void create_shortcuts();
     void connect_events();
@@ -45,8 +51,8 @@ private:
     void FormCreate();
     void S7Click();
     void D1Click();
-    void PaintBox1Paint();
-    void PaintBox2Paint();
+    void PaintBox1Paint(QPainter& canvas);
+    void PaintBox2Paint(QPainter& canvas);
     void PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Timer1Timer();
     void r_zeichensatzClick();
@@ -73,6 +79,8 @@ private:
     void select_operand_item(QButtonGroup* items, int index);
     // What a screen reader says of the answer panel: the row under the keyboard cursor.
     void describe_answer_panel();
+    // The task panel as an image, as it stands on the screen; null where it cannot be drawn.
+    QImage task_panel_image();
 
     std::unique_ptr<Ui::Tfzizode> ui_;
     QButtonGroup* r_1operator_items_ = nullptr;
@@ -89,4 +97,5 @@ private:
     QString task_panel_error_;
     QString answer_panel_error_;
     bool error_pending_ = false;
+    bool first_shown_ = false;
 };

@@ -27,23 +27,11 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
     });
 }
 
-void TPaintBox::show_frame(const QImage& frame)
-{
-    frame_ = frame;
-    fresh_ = true;
-}
-
 void TPaintBox::paintEvent(QPaintEvent*)
 {
-    // A frame handed over before the window was shown may be for another pixel ratio.
-    if (!fresh_ || frame_.devicePixelRatio() != devicePixelRatioF())
-        emit paint_requested();
-    fresh_ = false;
     QPainter painter(this);
-    if (frame_.isNull())
-        painter.fillRect(rect(), Qt::white);
-    else
-        painter.drawImage(QPoint(0, 0), shown(frame_));
+    emit paint_requested(painter);
+    paint_over(painter);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event)

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QImage>
 #include <QPointF>
 #include <QTimer>
 #include <QWidget>
 
+class QPainter;
 class QTouchEvent;
 
-// A surface that shows a frame composed elsewhere. A paint that the platform asks for first
-// asks for a new frame; a frame handed over just before a repaint is shown as it is.
+// A surface that its owner paints: every paint, whether the game or the platform asks for it,
+// hands the owner a painter on the box (paint_requested), as a paint box's OnPaint does.
 // Presses go out as they come, the second press of a double click included: QWidget's
 // default double-click handling passes it on as a press. A touch goes out as a press too:
 // a tap as the left button when the finger lifts, a long press as the right button once the
@@ -21,16 +21,13 @@ public:
 
     explicit TPaintBox(QWidget* parent = nullptr);
 
-    void show_frame(const QImage& frame);
-    const QImage& frame() const { return frame_; }
-
 signals:
-    void paint_requested();
+    void paint_requested(QPainter& canvas);
     void mouse_down(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
 
 protected:
-    // What a paint puts on the screen for the composed frame; the frame itself by default.
-    virtual QImage shown(const QImage& frame) const { return frame; }
+    // What the box paints over its owner's painting; nothing by default.
+    virtual void paint_over(QPainter&) {}
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
@@ -42,6 +39,4 @@ private:
     QTimer long_press_;
     QPointF touch_start_;
     bool touching_ = false;
-    QImage frame_;
-    bool fresh_ = false;
 };

@@ -118,7 +118,8 @@ void TWorksheetActions::save_worksheet_pdf()
 void TWorksheetActions::copy_task_panel()
 {
     auto* data = new QMimeData;
-    data->setImageData(sources_.task_panel());
+    if (const QImage panel = sources_.task_panel(); !panel.isNull())
+        data->setImageData(panel);
     // The equations in words, as a screen reader says them.
     data->setText(QString::fromStdString(raz::task_panel_description(sources_.state())));
     QGuiApplication::clipboard()->setMimeData(data);

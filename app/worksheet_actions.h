@@ -20,7 +20,7 @@ class TWorksheetActions : public QObject {
 public:
     struct TSources {
         std::function<const raz::TGameState&()> state;
-        std::function<QImage()> task_panel;  // as it stands on the screen
+        std::function<QImage()> task_panel;  // as it stands on the screen; null where it cannot be drawn
     };
     TWorksheetActions(QWidget* window, TSources sources);
 

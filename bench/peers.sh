@@ -3,7 +3,9 @@
 # and the label window: razstartup with every peer found. It installs nothing; on Debian
 #   apt-get install sgt-puzzles          (keen and solo, GTK 3)
 # and, optionally, gnome-sudoku and ksudoku. Without a display it starts Xvfb (xvfb-run) with
-# the openbox window manager, as a desktop would have one.
+# the openbox window manager, and without a session bus a bus of its own (dbus-run-session),
+# as a desktop has both: a program that finds no bus tries to start one at every start, which
+# no desktop makes it do.
 #
 #   bench/peers.sh [PATH/TO/razstartup] [--runs N] [--peer NAME=COMMAND]...
 set -eu
@@ -15,6 +17,10 @@ razstartup=${1:-"$here/../build/bench/bench/razstartup"}
 if [ -z "${DISPLAY:-}" ]; then
     command -v xvfb-run >/dev/null || { echo "peers.sh: needs a display or xvfb-run (xvfb)" >&2; exit 2; }
     exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$razstartup" "$@"
+fi
+
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$razstartup" "$@"
 fi
 
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

@@ -4,7 +4,7 @@
 //   razstartup [--runs N] [--peer NAME=COMMAND]...
 //       N starts of each (and of each peer), taken in turns; prints medians and ratios
 //   razstartup --child game|empty|label
-//       one start, which prints the moments of its phases and quits once painted
+//       one start, which prints the moments of its phases and quits shortly after painting
 //
 // The phases, from the parent's fork: libraries loaded to main, the QApplication, the window's
 // construction, show to the first paint event, and painting until the event loop has flushed
@@ -13,7 +13,8 @@
 // program, e.g. another puzzle game) is timed: it is ended once its window has been drawn.
 // Peak memory is the child's maximum resident set, as the kernel counts it; CPU time is the
 // child's user and system time, which a machine busy with other work stretches far less than
-// the time on the clock.
+// the time on the clock. A child of ours tells both as they stand once it has painted; a peer's
+// are taken when it has been ended.
 //
 // Runs on the platform of the environment (offscreen when there is no display); under
 // xvfb-run with a window manager it measures real X windows.
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 #ifdef RAZ_STARTUP_X11
 #include <X11/Xatom.h>
@@ -69,6 +71,22 @@ void tell(const char* moment, int64_t at = monotonic_ns())
     std::fflush(stdout);
 }
 
+// How long a child's window stays once painted, so that the parent can still tell whose window
+// it saw drawn: a quick one would be gone before the parent reads its owner.
+constexpr int kLingerMs = 200;
+
+// The child's CPU time and peak memory once painted, as "cpu_us" and "peak_kb" lines: what it
+// does while it lingers does not count.
+void tell_usage()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long long cpu_us = (static_cast<long long>(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1'000'000 +
+                             usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    std::printf("cpu_us %lld\npeak_kb %ld\n", cpu_us, usage.ru_maxrss);
+    std::fflush(stdout);
+}
+
 // Tells the first paint event of any watched widget, and once each has painted, tells when
 // the event loop has finished that round of painting (and flushed it to the screen).
 class TFirstPaints : public QObject {
@@ -81,7 +99,9 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() != QEvent::Paint)
+        // Paints of a window not yet exposed go nowhere (the game's controls paint once off the
+        // screen while the window manager maps the window).
+        if (event->type() != QEvent::Paint || !static_cast<QWidget*>(object)->window()->windowHandle()->isExposed())
             return false;
         if (!first_told_) {
             tell("first_paint");
@@ -92,7 +112,8 @@ public:
         if (waiting_.empty()) {
             QTimer::singleShot(0, [] {
                 tell("painted");
-                QCoreApplication::quit();
+                tell_usage();
+                QTimer::singleShot(kLingerMs, &QCoreApplication::quit);
             });
         }
         return false;
@@ -308,6 +329,8 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child || !ended)
         return false;
+    std::optional<double> told_cpu_ms;
+    std::optional<long> told_peak_kb;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos)
@@ -315,15 +338,23 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
         const std::string line = text.substr(at, end - at);
         at = end + 1;
         const std::size_t space = line.find(' ');
-        if (space != std::string::npos)
-            result.ms[line.substr(0, space)] =
-                static_cast<double>(std::strtoll(line.c_str() + space + 1, nullptr, 10) - started) / 1e6;
+        if (space == std::string::npos)
+            continue;
+        const std::string name = line.substr(0, space);
+        const long long value = std::strtoll(line.c_str() + space + 1, nullptr, 10);
+        if (name == "cpu_us")
+            told_cpu_ms = static_cast<double>(value) / 1e3;
+        else if (name == "peak_kb")
+            told_peak_kb = static_cast<long>(value);
+        else
+            result.ms[name] = static_cast<double>(value - started) / 1e6;
     }
     if (drawn)
         result.ms["on_screen"] = static_cast<double>(*drawn - started) / 1e6;
-    result.peak_kb = usage.ru_maxrss;
-    result.cpu_ms = (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
+    // A peer is measured until it is ended; a child of ours as it told once painted.
+    result.peak_kb = told_peak_kb.value_or(usage.ru_maxrss);
+    result.cpu_ms = told_cpu_ms.value_or(static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include "panel_geometry.h"
 #include "picture_table.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -23,23 +25,20 @@ QImage blank_panel(QSize size, qreal dpr)
 
 }  // namespace
 
-QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)
+void paint_task_panel(QPainter& canvas, const TGameState& s, TPictureRenderer& pictures)
 {
-    QImage image = blank_panel(kTaskPanelSize, dpr);
-    QPainter canvas(&image);
+    canvas.fillRect(QRect(QPoint(0, 0), kTaskPanelSize), Qt::white);
     canvas.setFont(verdana(32, true));
     canvas.setPen(Qt::black);
     draw_equations(canvas, s, QPointF(0, 0), TSolvedDigits::as_digits,
                    [&pictures](QPainter& painter, const QPointF& at, int id) {
                        draw_picture(painter, static_cast<int>(at.x()), static_cast<int>(at.y()), id, pictures);
                    });
-    return image;
 }
 
-QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)
+void paint_answer_panel(QPainter& canvas, const TGameState& s, TPictureRenderer& pictures)
 {
-    QImage image = blank_panel(kAnswerPanelSize, dpr);
-    QPainter canvas(&image);
+    canvas.fillRect(QRect(QPoint(0, 0), kAnswerPanelSize), Qt::white);
     for (int row = 1; row <= kRowCount; ++row) {
         const QPoint symbol = answer_symbol_pos(row);
         draw_picture(canvas, symbol.x(), symbol.y(), s.symbol_set_base + row - 1, pictures);
@@ -54,13 +53,27 @@ QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qre
             draw_picture(canvas, at.x(), at.y(), kHelpPicture, pictures);
         }
     }
+}
+
+QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)
+{
+    QImage image = blank_panel(kTaskPanelSize, dpr);
+    QPainter canvas(&image);
+    paint_task_panel(canvas, s, pictures);
     return image;
 }
 
-QImage with_cell_cursor(const QImage& panel, int row, int column)
+QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)
 {
-    QImage image = panel.copy();
-    const qreal dpr = panel.devicePixelRatio();
+    QImage image = blank_panel(kAnswerPanelSize, dpr);
+    QPainter canvas(&image);
+    paint_answer_panel(canvas, s, pictures);
+    return image;
+}
+
+void draw_cell_cursor(QPainter& canvas, int row, int column)
+{
+    const qreal dpr = canvas.device()->devicePixelRatioF();
     const auto device = [dpr](int logical) { return qRound(logical * dpr); };
     const QRect cell = answer_cell(row, column);
     const QRect inner(QPoint(device(cell.left()), device(cell.top())),
@@ -68,17 +81,22 @@ QImage with_cell_cursor(const QImage& panel, int row, int column)
     const int band = std::max(1, qRound(kCursorFrameWidth * dpr));
     const QRect outer = inner.adjusted(-band, -band, band, band);
 
-    // Painted in device pixels: the image's pixel ratio would scale the bands otherwise.
-    image.setDevicePixelRatio(1.0);
-    {
-        QPainter canvas(&image);
-        const QColor colour = QColor::fromRgb(kCursorColour);
-        canvas.fillRect(QRect(outer.left(), outer.top(), outer.width(), band), colour);
-        canvas.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), band), colour);
-        canvas.fillRect(QRect(outer.left(), inner.top(), band, inner.height()), colour);
-        canvas.fillRect(QRect(inner.right() + 1, inner.top(), band, inner.height()), colour);
-    }
-    image.setDevicePixelRatio(dpr);
+    // Painted in device pixels: the pixel ratio would scale the bands otherwise.
+    canvas.save();
+    canvas.setWorldTransform(QTransform::fromScale(1.0 / dpr, 1.0 / dpr), true);
+    const QColor colour = QColor::fromRgb(kCursorColour);
+    canvas.fillRect(QRect(outer.left(), outer.top(), outer.width(), band), colour);
+    canvas.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), band), colour);
+    canvas.fillRect(QRect(outer.left(), inner.top(), band, inner.height()), colour);
+    canvas.fillRect(QRect(inner.right() + 1, inner.top(), band, inner.height()), colour);
+    canvas.restore();
+}
+
+QImage with_cell_cursor(const QImage& panel, int row, int column)
+{
+    QImage image = panel.copy();
+    QPainter canvas(&image);
+    draw_cell_cursor(canvas, row, column);
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "example_puzzles.h"
+#include "image_checks.h"
 
 #include <QListWidget>
 
@@ -84,7 +85,7 @@ TEST_F(WindowExamples, ADigitThatCannotBeDrawnIsReportedAndPlayGoesOn)
 {
     // An example list edited by hand: the first operand of 2 − 1 = 1 becomes −5.
     child<QListWidget>("LB1")->item(3)->setText("-5");
-    const QImage shown_before = child<TPaintBox>("PaintBox1")->frame();
+    const QImage shown_before = painted("PaintBox1");
     QTest::mouseClick(child<QPushButton>("b_beispiele"), Qt::LeftButton);
     QString error;
     while_modal([&](QMessageBox* box) {
@@ -97,14 +98,15 @@ TEST_F(WindowExamples, ADigitThatCannotBeDrawnIsReportedAndPlayGoesOn)
     child<TPaintBox>("PaintBox1")->repaint();  // as after the box has closed
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "once, not at every repaint";
-    EXPECT_EQ(child<TPaintBox>("PaintBox1")->frame(), shown_before) << "the broken panel is not shown";
+    EXPECT_TRUE(all_white(painted("PaintBox1"))) << "the broken panel shows blank, not in part";
     EXPECT_EQ(state().equations[0], (TEquation{-5, 1, 1, true})) << "the values are taken as they stand";
     EXPECT_EQ(label("l_fehler"), "Fehler 0");
     EXPECT_TRUE(window->isVisible());
 
     press_enter();
     EXPECT_GT(state().equations[0].a, 0) << "a new task plays on";
-    EXPECT_NE(child<TPaintBox>("PaintBox1")->frame(), shown_before);
+    EXPECT_FALSE(all_white(painted("PaintBox1")));
+    EXPECT_NE(painted("PaintBox1"), shown_before);
 }
 
 }  // namespace

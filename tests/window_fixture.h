@@ -62,6 +62,8 @@ protected:
     QString label(const char* name) const { return child<QLabel>(name)->text(); }
     QTimer* timer() const { return child<QTimer>("Timer1"); }
     TPaintBox* answer_panel() const { return child<TPaintBox>("PaintBox2"); }
+    // What a panel ("PaintBox1", "PaintBox2") paints now, at its pixel ratio.
+    QImage painted(const char* panel) const { return child<QWidget>(panel)->grab().toImage(); }
 
     // The selected item of an operand radio group ("r_1operator", "r_2operator"), -1 for none.
     int operand_item(const char* group) const

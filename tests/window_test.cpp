@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "panel_geometry.h"
+#include "program_icon.h"
 #include "session.h"
 #include "picture_renderer.h"
 #include "window_placement.h"
@@ -162,8 +163,12 @@ TEST_F(Window, TabMovesThroughTheControlsInDesignOrderAndShiftTabBack)
 
 TEST_F(Window, ShowsTheProgramIcon)
 {
-    EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_FALSE(window->windowIcon().pixmap(64, 64).isNull());
+    // Taken while the window system maps the window, once shown.
+    for (const int size : {16, 64, 256}) {
+        const QImage shown = window->windowIcon().pixmap(size, size).toImage();
+        EXPECT_FALSE(shown.isNull()) << size;
+        EXPECT_EQ(shown, program_icon().pixmap(size, size).toImage()) << size;
+    }
 }
 
 TEST_F(Window, OperandSettingsTakeEffectAtTheNextTask)
@@ -319,14 +324,14 @@ TEST_F(Window, ACorrectPickShowsInBothPanelsAndTheScoreLabel)
     EXPECT_EQ(label("l_punkte"), QString("Punkte %1").arg(20 + 2 * (digit + 1)));
     EXPECT_EQ(label("l_fehler"), "Fehler 0");
     TPictureRenderer pictures;
-    const QImage& frame = answer_panel()->frame();
+    const QImage frame = painted("PaintBox2");
     const QImage& button = pictures.picture(14040 + digit, frame.devicePixelRatio());
     EXPECT_TRUE(same_pixels(region(frame, QRect(cell_centre(4, digit) - QPoint(20, 20), QSize(40, 40))), button));
     const int other = (digit + 1) % 10;
     EXPECT_TRUE(all_white(region(frame, QRect(cell_centre(4, other) - QPoint(20, 20), QSize(40, 40)))));
 
     // In the task panel the digit now shows as itself wherever it stands.
-    const QImage& task = child<TPaintBox>("PaintBox1")->frame();
+    const QImage task = painted("PaintBox1");
     int shown = 0;
     for (int line = 1; line <= kEquationCount; ++line) {
         for (const TTaskGlyph& g : equation_glyphs(state(), line)) {
@@ -362,7 +367,7 @@ TEST_F(Window, SwitchingThePictureSetMidPuzzleKeepsAllProgress)
     EXPECT_EQ(state().error_count, 1);
 
     TPictureRenderer pictures;
-    const QImage& frame = answer_panel()->frame();
+    const QImage frame = painted("PaintBox2");
     EXPECT_TRUE(same_pixels(region(frame, QRect(20, 26, 25, 25)), pictures.picture(14060, frame.devicePixelRatio())));
     for (const auto& [item, base] : {std::pair{"r_zeichensatz_item2", 14030}, std::pair{"r_zeichensatz_item3", 14070},
                                      std::pair{"r_zeichensatz_item0", 14050}}) {

@@ -215,9 +215,8 @@ TEST_F(WindowWorksheet, CtrlCCopiesTheTaskPanelAsAnImageAndItsEquationsAsText)
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->hasImage());
     const QImage image = qvariant_cast<QImage>(data->imageData());
-    EXPECT_EQ(image.size(), child<TPaintBox>("PaintBox1")->frame().size());
-    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
-              child<TPaintBox>("PaintBox1")->frame().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(image.size(), painted("PaintBox1").size());
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), painted("PaintBox1").convertToFormat(QImage::Format_RGB32));
     ASSERT_TRUE(data->hasText());
     EXPECT_EQ(data->text().toStdString(), task_panel_description(state()));
     EXPECT_TRUE(data->text().contains(QStringLiteral("5")));  // the solved digit, as on screen
