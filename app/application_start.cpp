@@ -2,10 +2,16 @@
 
 #include "console.h"
 
+#ifdef RAZ_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+#include <QAccessible>
 #include <QByteArray>
 #include <QString>
 
 #include <cstdlib>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -50,6 +56,19 @@ void while_starting(QtMsgType type, const QMessageLogContext&, const QString& me
     std::_Exit(kExitNoDisplay);
 }
 
+// The window's first widget waits for the bridge to screen readers, which asks the session bus
+// whether one listens, and its first text waits for fontconfig to read its configuration and
+// font cache. The first is waiting, the second work for a processor: side by side they take
+// about as long as the longer of them.
+void prepare_text_and_screen_readers()
+{
+#ifdef RAZ_HAVE_FONTCONFIG
+    std::thread fonts([] { FcInit(); });
+    (void)QAccessible::isActive();
+    fonts.join();
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> start_application(int& argc, char** argv)
@@ -61,6 +80,7 @@ std::unique_ptr<QApplication> start_application(int& argc, char** argv)
     for (const auto& [type, message] : std::as_const(start_up_messages()))
         qt_message_output(type, QMessageLogContext(), message);
     start_up_messages().clear();
+    prepare_text_and_screen_readers();
     return application;
 }
 
