@@ -13,8 +13,8 @@
 // program, e.g. another puzzle game) is timed: it is ended once its window has been drawn.
 // Peak memory is the child's maximum resident set, as the kernel counts it; CPU time is the
 // child's user and system time, which a machine busy with other work stretches far less than
-// the time on the clock. A child of ours tells both as they stand once it has painted; a peer's
-// are taken when it has been ended.
+// the time on the clock; page faults count the pages first touched. A child of ours tells all
+// three as they stand once it has painted; a peer's are taken when it has been ended.
 //
 // Runs on the platform of the environment (offscreen when there is no display); under
 // xvfb-run with a window manager it measures real X windows.
@@ -75,15 +75,15 @@ void tell(const char* moment, int64_t at = monotonic_ns())
 // it saw drawn: a quick one would be gone before the parent reads its owner.
 constexpr int kLingerMs = 200;
 
-// The child's CPU time and peak memory once painted, as "cpu_us" and "peak_kb" lines: what it
-// does while it lingers does not count.
+// The child's CPU time, peak memory and page faults once painted, as "cpu_us", "peak_kb" and
+// "faults" lines: what it does while it lingers does not count.
 void tell_usage()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const long long cpu_us = (static_cast<long long>(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1'000'000 +
                              usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-    std::printf("cpu_us %lld\npeak_kb %ld\n", cpu_us, usage.ru_maxrss);
+    std::printf("cpu_us %lld\npeak_kb %ld\nfaults %ld\n", cpu_us, usage.ru_maxrss, usage.ru_minflt + usage.ru_majflt);
     std::fflush(stdout);
 }
 
@@ -265,6 +265,9 @@ struct TStart {
     std::map<std::string, double> ms;  // moments after the fork, ms; "on_screen" from the display
     long peak_kb = 0;
     double cpu_ms = 0;  // user and system time of the child: what a loaded machine does not stretch
+    // Pages the child touched first: on a virtual machine each costs microseconds, and memory
+    // a start touches costs it time as well as room.
+    long faults = 0;
 };
 
 // Starts a command as a child and takes its moments and its peak memory. A child that tells
@@ -331,6 +334,7 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
         return false;
     std::optional<double> told_cpu_ms;
     std::optional<long> told_peak_kb;
+    std::optional<long> told_faults;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos)
@@ -346,6 +350,8 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
             told_cpu_ms = static_cast<double>(value) / 1e3;
         else if (name == "peak_kb")
             told_peak_kb = static_cast<long>(value);
+        else if (name == "faults")
+            told_faults = static_cast<long>(value);
         else
             result.ms[name] = static_cast<double>(value - started) / 1e6;
     }
@@ -353,6 +359,7 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
         result.ms["on_screen"] = static_cast<double>(*drawn - started) / 1e6;
     // A peer is measured until it is ended; a child of ours as it told once painted.
     result.peak_kb = told_peak_kb.value_or(usage.ru_maxrss);
+    result.faults = told_faults.value_or(usage.ru_minflt + usage.ru_majflt);
     result.cpu_ms = told_cpu_ms.value_or(static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
     return true;
@@ -400,6 +407,10 @@ struct TSubject {
     double median_cpu_ms() const
     {
         return median_over([](const TStart& start) -> std::optional<double> { return start.cpu_ms; });
+    }
+    double median_faults() const
+    {
+        return median_over([](const TStart& start) -> std::optional<double> { return static_cast<double>(start.faults); });
     }
     double median_peak_mib() const
     {
@@ -482,8 +493,8 @@ int main(int argc, char* argv[])
     const double empty_done = subjects[1].median_of(done);
     std::printf("platform %s, %d starts each, medians in ms after the fork\n",
                 qgetenv("QT_QPA_PLATFORM").isEmpty() ? "xcb" : qgetenv("QT_QPA_PLATFORM").constData(), runs);
-    std::printf("%-14s %8s %8s %8s %8s %8s %9s %8s %9s %8s %9s %8s\n", "", "to main", "QApp", "window", "to paint",
-                "painting", "painted", "screen", "/ empty", "CPU ms", "/ empty", "peak MiB");
+    std::printf("%-14s %8s %8s %8s %8s %8s %9s %8s %9s %8s %9s %8s %8s\n", "", "to main", "QApp", "window", "to paint",
+                "painting", "painted", "screen", "/ empty", "CPU ms", "/ empty", "peak MiB", "faults");
     for (const TSubject& subject : subjects) {
         std::printf("%-14s", subject.name.c_str());
         if (subject.tells_moments()) {
@@ -500,8 +511,9 @@ int main(int argc, char* argv[])
             std::printf(" %8.1f", subject.median_of("on_screen"));
         else
             std::printf(" %8s", "-");
-        std::printf(" %9.2f %8.1f %9.2f %8.1f\n", subject.median_of(done) / empty_done, subject.median_cpu_ms(),
-                    subject.median_cpu_ms() / subjects[1].median_cpu_ms(), subject.median_peak_mib());
+        std::printf(" %9.2f %8.1f %9.2f %8.1f %8.0f\n", subject.median_of(done) / empty_done, subject.median_cpu_ms(),
+                    subject.median_cpu_ms() / subjects[1].median_cpu_ms(), subject.median_peak_mib(),
+                    subject.median_faults());
     }
     return 0;
 }
