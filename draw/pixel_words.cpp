@@ -1,6 +1,6 @@
 #include "pixel_words.h"
 
-#include <QFile>
+#include <QResource>
 #include <QtEndian>
 
 namespace raz {
@@ -34,8 +34,14 @@ QImage image_from_pixel_words(const QByteArray& words, int size)
 
 QImage built_in_pixels(const QString& resource, int size)
 {
-    QFile file(resource);
-    return file.open(QIODevice::ReadOnly) ? image_from_pixel_words(file.readAll(), size) : QImage();
+    const QResource file(resource);
+    if (!file.isValid())
+        return {};
+    // Stored uncompressed, the words are read where they lie in the program, not copied first.
+    const QByteArray words = file.compressionAlgorithm() == QResource::NoCompression
+                                 ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size())
+                                 : file.uncompressedData();
+    return image_from_pixel_words(words, size);
 }
 
 }  // namespace raz
