@@ -122,13 +122,14 @@ void Tfzizode::showEvent(QShowEvent* event)
 }
 
 // Between showing the window and its first exposure the program waits for the window system
-// (the window manager places and frames it). That time goes to what the first paint would
-// wait for otherwise: the icon, which the window system takes at every size at once, and a
-// paint where nobody sees it, a single pixel, which loads all that the window's paint needs
-// (the fonts' glyphs, the pictures, the style's pixmaps) for the paint on the screen.
+// (the window manager places and frames it). That time goes to a paint where nobody sees it,
+// into a single pixel, which loads all that the window's paint needs (the fonts' glyphs, the
+// pictures, the style's pixmaps) for the paint on the screen. The icon comes next, which the
+// window system takes at every size at once: where the window has been exposed meanwhile, its
+// paint goes first.
 void Tfzizode::while_first_mapped()
 {
-    setWindowIcon(raz::program_icon());
+    QTimer::singleShot(0, this, [this] { setWindowIcon(raz::program_icon()); });
     const QWindow* window = windowHandle();
     if (window == nullptr || window->isExposed())
         return;

@@ -163,7 +163,8 @@ TEST_F(Window, TabMovesThroughTheControlsInDesignOrderAndShiftTabBack)
 
 TEST_F(Window, ShowsTheProgramIcon)
 {
-    // Taken while the window system maps the window, once shown.
+    // Taken right after the first paint, or while the window system maps the window.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->windowIcon().isNull(); }));
     for (const int size : {16, 64, 256}) {
         const QImage shown = window->windowIcon().pixmap(size, size).toImage();
         EXPECT_FALSE(shown.isNull()) << size;
