@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -63,9 +64,15 @@ void while_starting(QtMsgType type, const QMessageLogContext&, const QString& me
 void prepare_text_and_screen_readers()
 {
 #ifdef RAZ_HAVE_FONTCONFIG
-    std::thread fonts([] { FcInit(); });
+    std::thread fonts;
+    try {
+        fonts = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        FcInit();  // no second thread to be had: one after the other, then
+    }
     (void)QAccessible::isActive();
-    fonts.join();
+    if (fonts.joinable())
+        fonts.join();
 #endif
 }
 

@@ -218,13 +218,13 @@ void Tfzizode::D1Click()
     play(raz::TNewTask{r_1operator_items_->checkedId(), r_2operator_items_->checkedId()});
 }
 
-// A panel that cannot be drawn whole shows blank rather than in part.
+// A panel that cannot be drawn whole shows blank rather than in part, and play goes on.
 void Tfzizode::PaintBox1Paint(QPainter& canvas)
 {
     try {
         raz::paint_task_panel(canvas, game_state(), pictures_);
         task_panel_error_.clear();
-    } catch (const raz::TPictureError& e) {
+    } catch (const std::exception& e) {
         canvas.fillRect(ui_->PaintBox1->rect(), Qt::white);
         report_paint_error(task_panel_error_, QString::fromStdString(e.what()));
     }
@@ -235,7 +235,7 @@ void Tfzizode::PaintBox2Paint(QPainter& canvas)
     try {
         raz::paint_answer_panel(canvas, game_state(), pictures_);
         answer_panel_error_.clear();
-    } catch (const raz::TPictureError& e) {
+    } catch (const std::exception& e) {
         canvas.fillRect(ui_->PaintBox2->rect(), Qt::white);
         report_paint_error(answer_panel_error_, QString::fromStdString(e.what()));
         return;
@@ -396,11 +396,13 @@ void Tfzizode::redraw_task_panel()
 void Tfzizode::redraw_answer_panel()
 {
     describe_answer_panel();
-    // The panel's paint writes the score label too, but a window that is not on the screen
-    // (minimised, say) does not paint.
-    write_score_label();
-    if (ui_->PaintBox2->isVisible())
+    // The panel's paint writes the score label; a window that is not on the screen (not shown
+    // yet, minimised) does not paint, so the label is written here instead.
+    const QWindow* window = windowHandle();
+    if (ui_->PaintBox2->isVisible() && window != nullptr && window->isExposed())
         ui_->PaintBox2->repaint();
+    else
+        write_score_label();
 }
 
 void Tfzizode::select_operand_item(QButtonGroup* items, int index)

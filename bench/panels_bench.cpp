@@ -1,5 +1,5 @@
 #include "busy_board.h"
-#include "panels.h"
+#include "panel_surfaces.h"
 #include "picture_renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -12,9 +12,10 @@ void BM_RedrawBothPanels(benchmark::State& state)
     const qreal dpr = static_cast<qreal>(state.range(0));
     const raz::TGameState s = busy_board();
     raz::TPictureRenderer pictures;
+    TPanelSurfaces window(dpr);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(raz::compose_task_panel(s, pictures, dpr));
-        benchmark::DoNotOptimize(raz::compose_answer_panel(s, pictures, dpr));
+        window.paint_task(s, pictures);
+        window.paint_answer(s, pictures);
     }
 }
 BENCHMARK(BM_RedrawBothPanels)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -25,10 +26,11 @@ BENCHMARK(BM_RedrawBothPanels)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 void BM_RedrawBothPanelsColdCache(benchmark::State& state)
 {
     const raz::TGameState s = busy_board();
+    TPanelSurfaces window(1.0);
     for (auto _ : state) {
         raz::TPictureRenderer pictures;
-        benchmark::DoNotOptimize(raz::compose_task_panel(s, pictures, 1.0));
-        benchmark::DoNotOptimize(raz::compose_answer_panel(s, pictures, 1.0));
+        window.paint_task(s, pictures);
+        window.paint_answer(s, pictures);
     }
 }
 BENCHMARK(BM_RedrawBothPanelsColdCache)->Unit(benchmark::kMicrosecond);

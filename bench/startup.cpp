@@ -14,7 +14,8 @@
 // Peak memory is the child's maximum resident set, as the kernel counts it; CPU time is the
 // child's user and system time, which a machine busy with other work stretches far less than
 // the time on the clock; page faults count the pages first touched. A child of ours tells all
-// three as they stand once it has painted; a peer's are taken when it has been ended.
+// three as they stand once it has painted; a peer's are read from /proc once its window is seen
+// drawn.
 //
 // Runs on the platform of the environment (offscreen when there is no display); under
 // xvfb-run with a window manager it measures real X windows.
@@ -36,6 +37,7 @@
 #include <dlfcn.h>
 #endif
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -270,6 +272,54 @@ struct TStart {
     long faults = 0;
 };
 
+// What a process has used so far, as /proc tells it: a peer's figures are taken the moment its
+// window is seen drawn, as a child of ours tells its own once painted.
+struct TUsageSoFar {
+    double cpu_ms = 0;
+    long peak_kb = 0;
+    long faults = 0;
+};
+
+std::optional<TUsageSoFar> usage_so_far(pid_t pid)
+{
+    const std::string dir = "/proc/" + std::to_string(pid);
+    TUsageSoFar usage;
+    // Time on a processor, in nanoseconds, of each thread still running.
+    if (DIR* tasks = opendir((dir + "/task").c_str())) {
+        while (const dirent* task = readdir(tasks)) {
+            if (task->d_name[0] == '.')
+                continue;
+            if (FILE* file = std::fopen((dir + "/task/" + task->d_name + "/schedstat").c_str(), "r")) {
+                unsigned long long ns = 0;
+                if (std::fscanf(file, "%llu", &ns) == 1)
+                    usage.cpu_ms += static_cast<double>(ns) / 1e6;
+                std::fclose(file);
+            }
+        }
+        closedir(tasks);
+    }
+    if (FILE* file = std::fopen((dir + "/status").c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, file))
+            std::sscanf(line, "VmHWM: %ld kB", &usage.peak_kb);
+        std::fclose(file);
+    }
+    // Fields 10 and 12 of stat, after the name in parentheses: minor and major faults.
+    if (FILE* file = std::fopen((dir + "/stat").c_str(), "r")) {
+        char buffer[1024];
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, file);
+        std::fclose(file);
+        buffer[n] = '\0';
+        long minor = 0, major = 0;
+        if (const char* after_name = std::strrchr(buffer, ')');
+            after_name && std::sscanf(after_name + 1, " %*c %*d %*d %*d %*d %*d %*u %ld %*u %ld", &minor, &major) == 2)
+            usage.faults = minor + major;
+    }
+    if (usage.peak_kb == 0)
+        return std::nullopt;
+    return usage;
+}
+
 // Starts a command as a child and takes its moments and its peak memory. A child that tells
 // its own moments ends itself once painted; any other is ended once its window is drawn.
 bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TStart& result)
@@ -294,6 +344,7 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
     fcntl(out[0], F_SETFL, O_NONBLOCK);
     std::string text;
     std::optional<int64_t> drawn;
+    std::optional<TUsageSoFar> peer_usage;
     bool open = true;
     int64_t closed_at = 0;
     bool ended = false;
@@ -311,8 +362,11 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
             open = false;
             closed_at = monotonic_ns();
         }
-        if (screen && !drawn)
+        if (screen && !drawn) {
             drawn = screen->poll_drawn(child);
+            if (drawn && text.find("main ") == std::string::npos)
+                peer_usage = usage_so_far(child);
+        }
         // A child that tells its moments has painted when it ends; its pixels reach the display
         // by then, or are not seen at all.
         const bool tells_moments = text.find("main ") != std::string::npos;
@@ -357,7 +411,12 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
     }
     if (drawn)
         result.ms["on_screen"] = static_cast<double>(*drawn - started) / 1e6;
-    // A peer is measured until it is ended; a child of ours as it told once painted.
+    // A child of ours as it told once painted; a peer as it stood once drawn, or at its end.
+    if (peer_usage) {
+        told_cpu_ms = told_cpu_ms.value_or(peer_usage->cpu_ms);
+        told_peak_kb = told_peak_kb.value_or(peer_usage->peak_kb);
+        told_faults = told_faults.value_or(peer_usage->faults);
+    }
     result.peak_kb = told_peak_kb.value_or(usage.ru_maxrss);
     result.faults = told_faults.value_or(usage.ru_minflt + usage.ru_majflt);
     result.cpu_ms = told_cpu_ms.value_or(static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +

@@ -73,17 +73,18 @@ QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qre
 
 void draw_cell_cursor(QPainter& canvas, int row, int column)
 {
-    const qreal dpr = canvas.device()->devicePixelRatioF();
-    const auto device = [dpr](int logical) { return qRound(logical * dpr); };
-    const QRect cell = answer_cell(row, column);
-    const QRect inner(QPoint(device(cell.left()), device(cell.top())),
-                      QPoint(device(cell.left() + cell.width()) - 1, device(cell.top() + cell.height()) - 1));
-    const int band = std::max(1, qRound(kCursorFrameWidth * dpr));
+    // Snapped in the device's own pixels: where the panel stands in a window at a fractional
+    // pixel ratio, its pictures land on whole device pixels of the window, not of the panel.
+    const QTransform to_device = canvas.deviceTransform();
+    const QRectF cell = to_device.mapRect(QRectF(answer_cell(row, column)));
+    const QRect inner(QPoint(qRound(cell.left()), qRound(cell.top())),
+                      QPoint(qRound(cell.right()) - 1, qRound(cell.bottom()) - 1));
+    const int band = std::max(1, qRound(kCursorFrameWidth * canvas.device()->devicePixelRatioF()));
     const QRect outer = inner.adjusted(-band, -band, band, band);
 
     // Painted in device pixels: the pixel ratio would scale the bands otherwise.
     canvas.save();
-    canvas.setWorldTransform(QTransform::fromScale(1.0 / dpr, 1.0 / dpr), true);
+    canvas.setWorldTransform(to_device.inverted() * canvas.worldTransform());
     const QColor colour = QColor::fromRgb(kCursorColour);
     canvas.fillRect(QRect(outer.left(), outer.top(), outer.width(), band), colour);
     canvas.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), band), colour);

@@ -27,8 +27,9 @@ QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qre
 // The colour of the keyboard cursor: navy.
 inline constexpr QRgb kCursorColour = qRgb(0, 0, 128);
 
-// The keyboard cursor's frame around cell (row, column) of the answer panel painted on canvas.
-// The frame is snapped to whole device pixels, so that it stays sharp at any pixel ratio, and
+// The keyboard cursor's frame around cell (row, column) of the answer panel painted on canvas,
+// whose origin is the panel's corner. The frame is snapped to whole pixels of the device, so
+// that it stays sharp at any pixel ratio and wherever the panel stands on the device, and
 // leaves the pixels of the cell itself as they are.
 void draw_cell_cursor(QPainter& canvas, int row, int column);
 // A copy of a composed answer panel with the cursor's frame.

@@ -1,5 +1,6 @@
 #include "panels.h"
 
+#include "draw_picture.h"
 #include "panel_geometry.h"
 #include "picture_table.h"
 
@@ -239,6 +240,53 @@ TEST_F(Panels, TheCursorStaysSharpAndOffTheCellAtEveryPixelRatio)
         EXPECT_EQ(thickness({-1, 0}), expected) << "left";
         EXPECT_EQ(thickness({0, 1}), expected) << "bottom";
         EXPECT_EQ(thickness({0, -1}), expected) << "top";
+    }
+}
+
+// On the window the panel stands at an offset that the pixel ratio does not take to whole
+// device pixels (26 × 1.25 = 32.5): the frame must still close around the cell's picture as it
+// lands on the window's pixels, touching none of them and leaving no gap.
+TEST_F(Panels, TheCursorFramesItsCellWhereverThePanelStandsOnTheDevice)
+{
+    const QPoint place(481, 26);  // where the window's design puts the answer panel
+    const QRgb ground = qRgb(0, 160, 0);  // unlike anything a picture holds at its edge
+    for (qreal dpr : {1.25, 1.5, 1.75}) {
+        for (const auto& [row, column] : {std::pair{1, 3}, std::pair{2, 0}, std::pair{9, 10}}) {
+            SCOPED_TRACE("pixel ratio " + std::to_string(dpr) + ", cell " + std::to_string(row) + ", " +
+                         std::to_string(column));
+            const auto paint = [&](bool with_cursor) {
+                QImage device((QSize(place.x(), place.y()) + kAnswerPanelSize) * dpr, QImage::Format_RGB32);
+                device.setDevicePixelRatio(dpr);
+                device.fill(ground);
+                QPainter canvas(&device);
+                canvas.translate(place);
+                const QPoint at = answer_button_pos(row, column);
+                draw_picture(canvas, at.x(), at.y(), column == kHelpColumn ? kHelpPicture : kDigitPictureBase + column,
+                             pictures);
+                if (with_cursor)
+                    draw_cell_cursor(canvas, row, column);
+                return device;
+            };
+            const QImage plain = paint(false);
+            const QImage framed = paint(true);
+            QRect picture;  // where the picture landed, white corners included
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (plain.pixel(x, y) != ground)
+                        picture |= QRect(x, y, 1, 1);
+                }
+            }
+            ASSERT_EQ(picture.size(), QSize(qRound(40 * dpr), qRound(40 * dpr)));
+            for (const QPoint p : differing_pixels(plain, framed)) {
+                ASSERT_EQ(framed.pixel(p), kCursorColour) << p.x() << ", " << p.y();
+                ASSERT_FALSE(picture.contains(p)) << "the frame covers the picture at " << p.x() << ", " << p.y();
+            }
+            const QPoint centre = picture.center();
+            EXPECT_EQ(framed.pixel(centre.x(), picture.top() - 1), kCursorColour) << "gap above";
+            EXPECT_EQ(framed.pixel(centre.x(), picture.bottom() + 1), kCursorColour) << "gap below";
+            EXPECT_EQ(framed.pixel(picture.left() - 1, centre.y()), kCursorColour) << "gap on the left";
+            EXPECT_EQ(framed.pixel(picture.right() + 1, centre.y()), kCursorColour) << "gap on the right";
+        }
     }
 }
 

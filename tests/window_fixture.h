@@ -39,6 +39,18 @@ public:
     int held_back = 0;
 };
 
+// Counts the paints of a widget: what reached the window, not what a paint would show now.
+class TPaintCount : public QObject {
+public:
+    explicit TPaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest()

@@ -320,7 +320,12 @@ TEST_F(Window, ATapClaimsAndALongPressStrikesOut)
 TEST_F(Window, ACorrectPickShowsInBothPanelsAndTheScoreLabel)
 {
     const int digit = digit_of_row(state(), 4);
+    TPaintCount task_paints(child<QWidget>("PaintBox1"));
+    TPaintCount answer_paints(answer_panel());
     press_cell(Qt::LeftButton, 4, digit);
+    QCoreApplication::processEvents();
+    EXPECT_GT(task_paints.count, 0) << "the task panel is painted anew";
+    EXPECT_GT(answer_paints.count, 0) << "the answer panel is painted anew";
     EXPECT_TRUE(is_solved(state(), digit));
     EXPECT_EQ(label("l_punkte"), QString("Punkte %1").arg(20 + 2 * (digit + 1)));
     EXPECT_EQ(label("l_fehler"), "Fehler 0");
