@@ -30,6 +30,13 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 void TPaintBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The box's painting starts on a whole pixel of the device wherever the box stands (at a
+    // pixel ratio of 1.25 its place may fall between two), so that each picture lands on the
+    // pixels it has in an image of the box alone.
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    const QPointF snapped(std::round(origin.x()), std::round(origin.y()));
+    if (snapped != origin)
+        painter.translate((snapped - origin) / devicePixelRatioF());
     emit paint_requested(painter);
     paint_over(painter);
 }
