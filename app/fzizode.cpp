@@ -247,7 +247,7 @@ QImage Tfzizode::task_panel_image()
 {
     try {
         return raz::compose_task_panel(game_state(), pictures_, ui_->PaintBox1->devicePixelRatioF());
-    } catch (const raz::TPictureError&) {
+    } catch (const std::exception&) {
         return {};  // a panel that cannot be drawn shows blank; its error has been told
     }
 }
