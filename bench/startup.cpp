@@ -263,27 +263,26 @@ public:
 
 #endif
 
-struct TStart {
-    std::map<std::string, double> ms;  // moments after the fork, ms; "on_screen" from the display
-    long peak_kb = 0;
-    double cpu_ms = 0;  // user and system time of the child: what a loaded machine does not stretch
-    // Pages the child touched first: on a virtual machine each costs microseconds, and memory
-    // a start touches costs it time as well as room.
-    long faults = 0;
-};
-
-// What a process has used so far, as /proc tells it: a peer's figures are taken the moment its
-// window is seen drawn, as a child of ours tells its own once painted.
-struct TUsageSoFar {
+// What a start used: CPU time (user and system, what a loaded machine does not stretch), peak
+// memory, and pages touched first (on a virtual machine each costs microseconds, and memory a
+// start touches costs it time as well as room).
+struct TUsage {
     double cpu_ms = 0;
     long peak_kb = 0;
     long faults = 0;
 };
 
-std::optional<TUsageSoFar> usage_so_far(pid_t pid)
+struct TStart {
+    std::map<std::string, double> ms;  // moments after the fork, ms; "on_screen" from the display
+    TUsage usage;
+};
+
+// What a process has used so far, as /proc tells it: a peer's figures are taken the moment its
+// window is seen drawn, as a child of ours tells its own once painted.
+std::optional<TUsage> usage_so_far(pid_t pid)
 {
     const std::string dir = "/proc/" + std::to_string(pid);
-    TUsageSoFar usage;
+    TUsage usage;
     // Time on a processor, in nanoseconds, of each thread still running.
     if (DIR* tasks = opendir((dir + "/task").c_str())) {
         while (const dirent* task = readdir(tasks)) {
@@ -344,7 +343,7 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
     fcntl(out[0], F_SETFL, O_NONBLOCK);
     std::string text;
     std::optional<int64_t> drawn;
-    std::optional<TUsageSoFar> peer_usage;
+    std::optional<TUsage> peer_usage;
     bool open = true;
     int64_t closed_at = 0;
     bool ended = false;
@@ -362,14 +361,14 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
             open = false;
             closed_at = monotonic_ns();
         }
-        if (screen && !drawn) {
-            drawn = screen->poll_drawn(child);
-            if (drawn && text.find("main ") == std::string::npos)
-                peer_usage = usage_so_far(child);
-        }
         // A child that tells its moments has painted when it ends; its pixels reach the display
         // by then, or are not seen at all.
         const bool tells_moments = text.find("main ") != std::string::npos;
+        if (screen && !drawn) {
+            drawn = screen->poll_drawn(child);
+            if (drawn && !tells_moments)
+                peer_usage = usage_so_far(child);
+        }
         if (tells_moments ? (!open && (drawn || !screen || monotonic_ns() - closed_at > 1'000'000'000))
                           : drawn.has_value()) {
             ended = true;
@@ -386,9 +385,8 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child || !ended)
         return false;
-    std::optional<double> told_cpu_ms;
-    std::optional<long> told_peak_kb;
-    std::optional<long> told_faults;
+    std::optional<TUsage> told;  // by a child of ours, once painted
+    const auto told_usage = [&told]() -> TUsage& { return told ? *told : told.emplace(); };
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos)
@@ -401,26 +399,21 @@ bool measure(const std::vector<std::string>& command, TScreenWatch* screen, TSta
         const std::string name = line.substr(0, space);
         const long long value = std::strtoll(line.c_str() + space + 1, nullptr, 10);
         if (name == "cpu_us")
-            told_cpu_ms = static_cast<double>(value) / 1e3;
+            told_usage().cpu_ms = static_cast<double>(value) / 1e3;
         else if (name == "peak_kb")
-            told_peak_kb = static_cast<long>(value);
+            told_usage().peak_kb = static_cast<long>(value);
         else if (name == "faults")
-            told_faults = static_cast<long>(value);
+            told_usage().faults = static_cast<long>(value);
         else
             result.ms[name] = static_cast<double>(value - started) / 1e6;
     }
     if (drawn)
         result.ms["on_screen"] = static_cast<double>(*drawn - started) / 1e6;
     // A child of ours as it told once painted; a peer as it stood once drawn, or at its end.
-    if (peer_usage) {
-        told_cpu_ms = told_cpu_ms.value_or(peer_usage->cpu_ms);
-        told_peak_kb = told_peak_kb.value_or(peer_usage->peak_kb);
-        told_faults = told_faults.value_or(peer_usage->faults);
-    }
-    result.peak_kb = told_peak_kb.value_or(usage.ru_maxrss);
-    result.faults = told_faults.value_or(usage.ru_minflt + usage.ru_majflt);
-    result.cpu_ms = told_cpu_ms.value_or(static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
+    const TUsage at_end{static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3,
+                        usage.ru_maxrss, usage.ru_minflt + usage.ru_majflt};
+    result.usage = told.value_or(peer_usage.value_or(at_end));
     return true;
 }
 
@@ -465,15 +458,15 @@ struct TSubject {
     }
     double median_cpu_ms() const
     {
-        return median_over([](const TStart& start) -> std::optional<double> { return start.cpu_ms; });
+        return median_over([](const TStart& start) -> std::optional<double> { return start.usage.cpu_ms; });
     }
     double median_faults() const
     {
-        return median_over([](const TStart& start) -> std::optional<double> { return static_cast<double>(start.faults); });
+        return median_over([](const TStart& start) -> std::optional<double> { return static_cast<double>(start.usage.faults); });
     }
     double median_peak_mib() const
     {
-        return median_over([](const TStart& start) -> std::optional<double> { return static_cast<double>(start.peak_kb) / 1024.0; });
+        return median_over([](const TStart& start) -> std::optional<double> { return static_cast<double>(start.usage.peak_kb) / 1024.0; });
     }
     bool tells_moments() const { return !starts.empty() && starts.front().ms.contains("main"); }
 };

@@ -15,11 +15,11 @@
 namespace raz {
 namespace {
 
-QImage blank_panel(QSize size, qreal dpr)
+// An image for a panel to paint itself on, which covers it all.
+QImage panel_image(QSize size, qreal dpr)
 {
     QImage image(size * dpr, QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
-    image.fill(Qt::white);
     return image;
 }
 
@@ -57,7 +57,7 @@ void paint_answer_panel(QPainter& canvas, const TGameState& s, TPictureRenderer&
 
 QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)
 {
-    QImage image = blank_panel(kTaskPanelSize, dpr);
+    QImage image = panel_image(kTaskPanelSize, dpr);
     QPainter canvas(&image);
     paint_task_panel(canvas, s, pictures);
     return image;
@@ -65,7 +65,7 @@ QImage compose_task_panel(const TGameState& s, TPictureRenderer& pictures, qreal
 
 QImage compose_answer_panel(const TGameState& s, TPictureRenderer& pictures, qreal dpr)
 {
-    QImage image = blank_panel(kAnswerPanelSize, dpr);
+    QImage image = panel_image(kAnswerPanelSize, dpr);
     QPainter canvas(&image);
     paint_answer_panel(canvas, s, pictures);
     return image;
@@ -91,14 +91,6 @@ void draw_cell_cursor(QPainter& canvas, int row, int column)
     canvas.fillRect(QRect(outer.left(), inner.top(), band, inner.height()), colour);
     canvas.fillRect(QRect(inner.right() + 1, inner.top(), band, inner.height()), colour);
     canvas.restore();
-}
-
-QImage with_cell_cursor(const QImage& panel, int row, int column)
-{
-    QImage image = panel.copy();
-    QPainter canvas(&image);
-    draw_cell_cursor(canvas, row, column);
-    return image;
 }
 
 }  // namespace raz

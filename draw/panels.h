@@ -32,7 +32,5 @@ inline constexpr QRgb kCursorColour = qRgb(0, 0, 128);
 // that it stays sharp at any pixel ratio and wherever the panel stands on the device, and
 // leaves the pixels of the cell itself as they are.
 void draw_cell_cursor(QPainter& canvas, int row, int column);
-// A copy of a composed answer panel with the cursor's frame.
-QImage with_cell_cursor(const QImage& panel, int row, int column);
 
 }  // namespace raz

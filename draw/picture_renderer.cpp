@@ -4,7 +4,6 @@
 #include "picture_table.h"
 #include "pixel_words.h"
 
-
 #include <cmath>
 
 namespace raz {

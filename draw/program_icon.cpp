@@ -1,8 +1,8 @@
 #include "program_icon.h"
 
 #include "picture_records.h"
-#include "pixel_words.h"
 #include "picture_table.h"
+#include "pixel_words.h"
 
 #include <QIconEngine>
 #include <QPainter>

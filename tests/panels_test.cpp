@@ -173,6 +173,15 @@ TEST_F(Panels, PanelsAreComposedAtTheScreensPixelRatio)
     EXPECT_TRUE(shows_picture(answer, 480, 22, kHelpPicture));
 }
 
+// A copy of a composed panel with the keyboard cursor's frame around cell (row, column).
+QImage framed_panel(const QImage& panel, int row, int column)
+{
+    QImage image = panel.copy();
+    QPainter canvas(&image);
+    draw_cell_cursor(canvas, row, column);
+    return image;
+}
+
 // Pixels where two images of one size differ, in device pixels.
 std::vector<QPoint> differing_pixels(const QImage& a, const QImage& b)
 {
@@ -194,7 +203,7 @@ TEST_F(Panels, TheCursorIsATwoPixelNavyFrameJustOutsideTheCell)
     const QImage panel = compose_answer_panel(s, pictures, 1.0);
     for (const auto& [row, column] : {std::pair{1, 0}, std::pair{4, 7}, std::pair{10, 10}}) {
         SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(column));
-        const QImage with_cursor = with_cell_cursor(panel, row, column);
+        const QImage with_cursor = framed_panel(panel, row, column);
         ASSERT_EQ(with_cursor.size(), panel.size());
         const QRect frame = cursor_frame(row, column);
         const QRect cell = answer_cell(row, column);
@@ -214,7 +223,7 @@ TEST_F(Panels, TheCursorStaysSharpAndOffTheCellAtEveryPixelRatio)
     for (qreal dpr : {1.25, 1.5, 1.75, 2.0, 3.0}) {
         SCOPED_TRACE("pixel ratio " + std::to_string(dpr));
         const QImage panel = compose_answer_panel(s, pictures, dpr);
-        const QImage with_cursor = with_cell_cursor(panel, 5, 3);
+        const QImage with_cursor = framed_panel(panel, 5, 3);
         EXPECT_EQ(with_cursor.devicePixelRatio(), dpr);
         const QRectF frame(QRectF(cursor_frame(5, 3)).topLeft() * dpr, QRectF(cursor_frame(5, 3)).size() * dpr);
         const QRectF cell(QRectF(answer_cell(5, 3)).topLeft() * dpr, QRectF(answer_cell(5, 3)).size() * dpr);
