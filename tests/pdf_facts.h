@@ -1,15 +1,17 @@
 #pragma once
 
 // What poppler's tools read from a PDF file: its pages, its text, its pictures that are
-// bitmaps and whether its fonts are embedded. Where the tools are missing (a Windows build's
+// bitmaps and whether its fonts are embedded; and a page as poppler draws it. Where the tools are missing (a Windows build's
 // tests run under Wine, and Wine runs no Linux program), only the pages are counted, from the
 // file's own page objects, and read_by_poppler is false.
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace raz::testing {
 
@@ -68,6 +70,21 @@ inline TPdfFacts pdf_facts(const QString& file)
             facts.fonts_embedded = false;
     }
     return facts;
+}
+
+// One page of a PDF as poppler draws it (pdftoppm, 50 dpi, grey), or a null image where
+// poppler's tools are missing.
+inline QImage pdf_page_image(const QString& file, int page)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("page"));
+    bool ran = false;
+    run_tool(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"), QStringLiteral("-f"),
+              QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), file,
+              root},
+             &ran);
+    return ran ? QImage(root + QStringLiteral(".pgm")) : QImage();
 }
 
 }  // namespace raz::testing

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace raz::testing {
 namespace {
@@ -172,6 +173,21 @@ TEST_F(Window, ShowsTheProgramIcon)
     }
 }
 
+// Where the window system shows the window at once, before the work posted at the first show
+// has run, the icon comes all the same.
+TEST(WindowFirstShown, SetsTheIconAlsoWhereTheWindowIsExposedAtOnce)
+{
+    TSeededRandom random{7};
+    TManualTime time;
+    Tfzizode window(random, time);
+    window.show();
+    // Only the window system's events: the window is exposed, the posted work still waits.
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(window.windowHandle()->isExposed());
+    ASSERT_TRUE(window.windowIcon().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.windowIcon().isNull(); }));
+}
+
 TEST_F(Window, OperandSettingsTakeEffectAtTheNextTask)
 {
     const TEquations before = state().equations;
@@ -265,7 +281,7 @@ TEST_F(Window, ARightPressWhileTheLeftButtonIsHeldArrivesFromOutsideThePanel)
 TEST_F(Window, ATapClaimsAndALongPressStrikesOut)
 {
     static QPointingDevice* const finger = QTest::createTouchDevice();
-    enum class TGesture { tap, hold, drag, two_fingers };
+    enum class TGesture { tap, hold, drag, two_fingers, second_finger_later };
     const struct {
         const char* what;
         TGesture gesture;
@@ -280,6 +296,7 @@ TEST_F(Window, ATapClaimsAndALongPressStrikesOut)
         {"long press on the row's digit: given away", TGesture::hold, true, 1, true, true},
         {"a finger that wanders off: nothing", TGesture::drag, false, 0, true, false},
         {"two fingers: nothing", TGesture::two_fingers, false, 0, true, false},
+        {"a second finger that comes later: nothing", TGesture::second_finger_later, false, 0, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,6 +324,12 @@ TEST_F(Window, ATapClaimsAndALongPressStrikesOut)
             break;
         case TGesture::two_fingers:
             QTest::touchEvent(panel, finger).press(0, at, panel).press(1, at + QPoint(40, 0), panel);
+            QTest::qWait(TPaintBox::kLongPressMs + 200);
+            QTest::touchEvent(panel, finger).release(0, at, panel).release(1, at + QPoint(40, 0), panel);
+            break;
+        case TGesture::second_finger_later:
+            QTest::touchEvent(panel, finger).press(0, at, panel);
+            QTest::touchEvent(panel, finger).stationary(0).press(1, at + QPoint(40, 0), panel);
             QTest::qWait(TPaintBox::kLongPressMs + 200);
             QTest::touchEvent(panel, finger).release(0, at, panel).release(1, at + QPoint(40, 0), panel);
             break;

@@ -126,6 +126,8 @@ protected:
 
 TEST_F(WindowWorksheet, CtrlSSavesThePuzzleAsDealtOnOnePage)
 {
+    const QString dealt = dir.filePath(QStringLiteral("wie-gegeben.pdf"));
+    save_as(dealt);
     pick(3);  // solved on screen, a picture on paper all the same
     const TProgress before = progress();
     const QString file = dir.filePath(QStringLiteral("blatt.pdf"));
@@ -136,6 +138,9 @@ TEST_F(WindowWorksheet, CtrlSSavesThePuzzleAsDealtOnOnePage)
         EXPECT_TRUE(pdf.text.contains(QStringLiteral("Name:")));
         EXPECT_FALSE(pdf.text.contains(QStringLiteral("Lösung")));
         EXPECT_EQ(pdf.bitmaps, 0);
+        const QImage paper = pdf_page_image(file, 1);
+        ASSERT_FALSE(paper.isNull());
+        EXPECT_EQ(paper, pdf_page_image(dealt, 1)) << "the paper shows the puzzle as it was dealt";
     }
     expect_unchanged(before);
 }

@@ -36,8 +36,8 @@ const kb = (/** @type {number} */ bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 // An empty page on a server of its own, as far from the game as the game from the server.
 const emptyDir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-empty-"));
 fs.writeFileSync(path.join(emptyDir, "index.html"), '<!DOCTYPE html><html lang="de"><meta charset="utf-8"><title>leer</title></html>\n');
-const game = await serve(site, 8380);
-const empty = await serve(emptyDir, 8480);
+const game = await serve(site, 0);
+const empty = await serve(emptyDir, 0);
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-bench-"));
 const browser = await puppeteer.launch({

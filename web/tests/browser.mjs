@@ -25,9 +25,9 @@ export async function launchBrowser() {
   return { browser, close };
 }
 
-/** @param {number} [port] */
-export async function serveSite(port = 8180) {
-  return serve(siteDir, port);
+/** The built site on a free port of its own. */
+export async function serveSite() {
+  return serve(siteDir, 0);
 }
 
 /**

@@ -93,11 +93,21 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
   });
   assert.ok(menus);
 
+  // What the live regions are told from here on, as a screen reader would hear it.
+  await page.evaluate(() => {
+    window.announced = [];
+    for (const region of document.querySelectorAll("[role=status], [aria-live]")) {
+      new MutationObserver(() => window.announced.push(region.textContent ?? "")).observe(region, {
+        childList: true, characterData: true, subtree: true,
+      });
+    }
+  });
   const wrong = (rowOf(2) === 1 ? 3 : 2);
   let at = await centreOf(page, cell(1, wrong));
   await page.mouse.click(at.x, at.y, { button: "right" });
   assert.equal(await page.$(cell(1, wrong)), null, "the struck-out cell is gone");
   assert.equal(await page.evaluate(() => window.menuShown), false, "the grid has no browser menu");
+  assert.deepEqual(await page.evaluate(() => window.announced), [], "a strike-out that changes no label is not announced");
 
   const held = cell(2, state.rows[1] === 7 ? 8 : 7);
   // Whether the held cell ever showed that it is held, however fast the press goes by.
@@ -107,13 +117,36 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
     }).observe(button, { attributes: true, attributeFilter: ["class"] });
   });
   const heldButton = await page.$(held);
+  // The page's own clock times the hold: from the finger down to the cell gone.
+  await page.evaluate((selector) => {
+    const grid = /** @type {HTMLElement} */ (document.querySelector("#answer-rows"));
+    grid.addEventListener("pointerdown", () => (window.heldFrom = Date.now()), { capture: true, once: true });
+    new MutationObserver((_, observer) => {
+      if (document.querySelector(selector)) return;
+      window.struckAfter = Date.now() - window.heldFrom;
+      observer.disconnect();
+    }).observe(grid, { childList: true, subtree: true });
+  }, held);
   at = await centreOf(page, held);
   await page.touchscreen.touchStart(at.x, at.y);
   await page.waitForFunction((selector) => !document.querySelector(selector), {}, held);
   await page.touchscreen.touchEnd();
   assert.equal(await heldButton?.evaluate((button) => button.dataset.wasHeld), "true", "a held cell shows it");
   assert.equal(await page.$(held), null, "a long touch strikes out");
+  const struckAfter = await page.evaluate(() => window.struckAfter);
+  assert.ok(struckAfter >= 400 && struckAfter <= 800, `struck out after ${struckAfter} ms, about half a second`);
   assert.equal(await textOf(page, "#score"), score, "striking out a wrong digit costs nothing");
+
+  // A finger that moves off its place, then rests and lifts, presses nothing.
+  const dragged = cell(4, state.rows[3] === 6 ? 5 : 6);
+  at = await centreOf(page, dragged);
+  const cellsBefore = await page.$$eval("#answer-rows .cell", (cells) => cells.length);
+  await page.touchscreen.touchStart(at.x, at.y);
+  await page.touchscreen.touchMove(at.x + 30, at.y);
+  await sleep(700);
+  await page.touchscreen.touchEnd();
+  assert.equal(await page.$$eval("#answer-rows .cell", (cells) => cells.length), cellsBefore, "a drag strikes nothing out");
+  assert.deepEqual(await labels(page), { errors: "Fehler 0", score }, "a drag claims nothing");
 
   const digit = state.rows[2];
   at = await centreOf(page, cell(3, digit));
@@ -122,6 +155,10 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
     [`${await page.$eval("#answer-rows li:nth-child(3) > [role=img]", (img) => img.getAttribute("aria-label"))}: ${digit}`], "a tap claims");
   assert.ok((await page.$$eval("#equations [role=img]", (images) => images.map((image) => image.getAttribute("aria-label")))).includes(String(digit)));
   assert.equal(await textOf(page, "#errors"), "Fehler 0");
+  const scoreNow = await textOf(page, "#score");
+  assert.notEqual(scoreNow, score);
+  assert.deepEqual((await page.evaluate(() => window.announced)).filter((text) => text.trim()), [scoreNow],
+    "the claim's new score is announced, and nothing else");
   await context.close();
 });
 
@@ -189,6 +226,12 @@ test("every picture of the four sets, the digits and the help is drawn", { timeo
     await page.mouse.click(x, y);
     await page.waitForFunction((s) => document.querySelector(`input[name="picture-set"][value="${s}"]`)?.matches(":checked"), {}, set);
     await check("#answer-rows > li > [role=img]", `set ${set}, picture`);
+    // Each cell is named after its row's picture of this set.
+    const stale = await page.$$eval("#answer-rows > li", (rows) => rows.flatMap((row) => {
+      const name = row.querySelector("[role=img]")?.getAttribute("aria-label");
+      return [...row.querySelectorAll(".cell")].map((c) => c.getAttribute("aria-label") ?? "").filter((label) => !label.startsWith(`${name}: `));
+    }));
+    assert.deepEqual(stale, [], `set ${set}: cells named after another picture`);
   }
   assert.deepEqual(blank, [], "pictures that draw nothing");
   await context.close();
@@ -286,7 +329,7 @@ test("axe finds no violation: fresh game, mid-game, message open, phone", { time
 });
 
 test("installed once, the game starts and plays offline, and Chromium finds it installable", { timeout: kTestTimeoutMs }, async () => {
-  const own = await serveSite(8280);
+  const own = await serveSite();
   const { page } = await openGame(chromium.browser, `${own.url}?seed=3`, { lasting: true });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   const client = await page.createCDPSession();
@@ -349,19 +392,27 @@ test("the worksheet prints as vectors: one page, two with the solution, gradient
       images: execFileSync("pdfimages", ["-list", file], { encoding: "utf8" }).trim().split("\n").length - 2,
     };
   };
+  // A digit solved on screen stays a picture on paper: the sheet is the puzzle as dealt.
+  const claim = await centreOf(page, cell(1, state.rows[0]));
+  await page.mouse.click(claim.x, claim.y);
   const sheet = await pdf("sheet.pdf");
+  assert.deepEqual(await page.$$eval("#worksheet .sheet:first-child [data-picture]", (pictures) =>
+    pictures.map((picture) => Number(/** @type {HTMLElement} */ (picture).dataset.picture)).filter((id) => id >= 14040 && id <= 14049)),
+  [], "no digit picture on the puzzle page");
   assert.equal(sheet.pages, 1);
   assert.equal(sheet.images, 0, "the pictures stay vectors");
   for (const text of ["Razuraviziv", "Name: ______________________ Datum: ______________", "Welche Ziffer steht für welches Bild?"]) {
     assert.ok(sheet.text.includes(text), text);
   }
   assert.ok(!sheet.text.includes("Lösung"));
+  assert.doesNotMatch(sheet.text, /[0-9]/, "the puzzle page gives no digit away");
 
   await page.click("#with-solution");
   const both = await pdf("with-solution.pdf");
   assert.equal(both.pages, 2);
   assert.equal(both.images, 0);
   assert.ok(both.text.includes("Lösung") && both.text.includes("Die Aufgaben:"));
+  assert.doesNotMatch(both.text.split("\f")[0], /[0-9]/, "the puzzle page gives no digit away");
   state.equations.forEach((equation, i) => {
     const [, a, sign, b, c] = /^(\d+)([+-])(\d+)=(\d+)$/.exec(equation) ?? [];
     assert.ok(both.text.includes(`${i + 1}. ${a} ${sign} ${b} = ${c}`), equation);

@@ -1,13 +1,13 @@
 // Puts the site together in its folder: the page (its modules joined into one, the pictures
-// inside it), the game core, the icons, the manifest and the service worker with the list of
-// files it keeps and a cache name made of the version and the content.
+// inside it), the game core, the icons, the manifest and the service worker
+// (service_worker.mjs).
 //   node web/tools/assemble.mjs WASM_BUILD_DIR OUT_DIR
 
-import { createHash } from "node:crypto";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { siteFiles, writeServiceWorker } from "./service_worker.mjs";
 import { pictureSprite } from "./sprite.mjs";
 
 const [wasmDir, outDir] = process.argv.slice(2);
@@ -64,19 +64,6 @@ for (const size of [192, 512]) {
   ]);
 }
 
-/** @param {string} dir @returns {string[]} paths relative to outDir, sorted */
-const listFiles = (dir) =>
-  fs.readdirSync(path.join(outDir, dir), { withFileTypes: true }).flatMap((entry) => {
-    const relative = dir ? `${dir}/${entry.name}` : entry.name;
-    return entry.isDirectory() ? listFiles(relative) : [relative];
-  });
-const files = listFiles("").sort();
-
 const version = /project\(razuraviziv VERSION ([0-9.]+)/.exec(fs.readFileSync(path.join(root, "CMakeLists.txt"), "utf8"))?.[1];
-const hash = createHash("sha256");
-for (const file of files) hash.update(file).update("\0").update(fs.readFileSync(path.join(outDir, file)));
-const cacheName = `razuraviziv-${version ?? "0"}-${hash.digest("hex").slice(0, 16)}`;
-
-const head = `const kCacheName = ${JSON.stringify(cacheName)};\nconst kFiles = ${JSON.stringify(["./", ...files], null, 1)};\n\n`;
-fs.writeFileSync(path.join(outDir, "sw.js"), head + fs.readFileSync(path.join(web, "sw.js"), "utf8"));
-console.log(`${outDir}: ${files.length + 1} files, cache ${cacheName}`);
+const cache = writeServiceWorker(outDir, path.join(web, "sw.js"), version ?? "0");
+console.log(`${outDir}: ${siteFiles(outDir).length + 1} files, cache ${cache}`);

@@ -25,12 +25,15 @@ const kTypes = /** @type {Record<string, string>} */ ({
 });
 
 /**
- * Serves dir on 127.0.0.1 from port on, taking the next port while one is in use.
+ * Serves dir on 127.0.0.1 from port on, taking the next port while one is in use; port 0
+ * takes any free port (the tests', so that runs side by side never meet).
  * @param {string} dir
  * @param {number} port
+ * @param {{maxAge?: number}} [options] maxAge: let browsers keep every file but sw.js for so many
+ *   seconds, as many hosts do (by default every file is asked for anew)
  * @returns {Promise<{server: http.Server, url: string}>}
  */
-export function serve(dir, port = 8080) {
+export function serve(dir, port = 8080, options = {}) {
   const root = path.resolve(dir);
   /** @type {Map<string, {plain: Buffer, gzip: Buffer}>} */
   const compressed = new Map();
@@ -53,7 +56,7 @@ export function serve(dir, port = 8080) {
         "Content-Type": type,
         "Content-Security-Policy": kContentSecurityPolicy,
         "X-Content-Type-Options": "nosniff",
-        "Cache-Control": "no-cache",
+        "Cache-Control": options.maxAge && path.basename(file) !== "sw.js" ? `max-age=${options.maxAge}` : "no-cache",
         Vary: "Accept-Encoding",
       };
       // Compressed as any web host would send it, once per file and content; PNG is
@@ -71,10 +74,13 @@ export function serve(dir, port = 8080) {
   return new Promise((resolve, reject) => {
     const tryPort = (/** @type {number} */ p) => {
       server.once("error", (/** @type {NodeJS.ErrnoException} */ error) => {
-        if (error.code === "EADDRINUSE" && p < port + 100) tryPort(p + 1);
+        if (error.code === "EADDRINUSE" && port !== 0 && p < port + 100) tryPort(p + 1);
         else reject(error);
       });
-      server.listen(p, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${p}/` }));
+      server.listen(p, "127.0.0.1", () => {
+        const address = /** @type {import("node:net").AddressInfo} */ (server.address());
+        resolve({ server, url: `http://127.0.0.1:${address.port}/` });
+      });
     };
     tryPort(port);
   });
