@@ -165,6 +165,7 @@ public:
             for (int column = 0; column <= raz::kHelpColumn; ++column)
                 json.value(raz::cell(s, row, column));
             json.end_array();
+            json.key("solved").value(raz::at(s.digit_solved, raz::digit_of_row(s, row)));
             json.end_object();
         }
         json.end_array();

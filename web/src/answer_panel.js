@@ -1,8 +1,9 @@
 // The answer grid: ten rows, each the symbol's picture and a button for every cell the rules
 // still show; hidden cells are gone from the page. One cell at a time is in the tab order
-// (the keyboard cursor).
+// (the keyboard cursor). The buttons are made once and kept: a new puzzle moves only the
+// cells that change.
 
-import { pictureImage } from "./pictures.js";
+import { pictureImage, showPicture } from "./pictures.js";
 
 /** @typedef {import("./types").AnswerRow} AnswerRow */
 
@@ -14,8 +15,19 @@ const kDigitPictureBase = 14040;
 const cellsOfList = new WeakMap();
 
 /**
+ * A cell's name: the row's picture and the digit ("Käse: 3"), the help ("Käse: Hilfe"), or,
+ * in a solved row, that it is solved ("Käse: 3, gelöst").
+ * @param {AnswerRow} row
+ * @param {number} column
+ */
+export function cellName(row, column) {
+  if (column === kHelpColumn) return `${row.name}: Hilfe`;
+  return `${row.name}: ${column}${row.solved ? ", gelöst" : ""}`;
+}
+
+/**
  * The button of a cell, made once: a new puzzle or a cell that comes back (a new puzzle
- * shows every cell again) finds it where it was, and the page changes no more than it must.
+ * shows every cell again) finds it where it was.
  * @param {HTMLUListElement} list
  * @param {AnswerRow} row
  * @param {number} rowNumber
@@ -25,7 +37,6 @@ const cellsOfList = new WeakMap();
 function cellButton(list, row, rowNumber, column) {
   let cells = cellsOfList.get(list);
   if (!cells) cellsOfList.set(list, (cells = new Map()));
-  const help = column === kHelpColumn;
   const key = `${rowNumber} ${column}`;
   let button = cells.get(key);
   if (!button) {
@@ -36,12 +47,12 @@ function cellButton(list, row, rowNumber, column) {
     button.dataset.row = String(rowNumber);
     button.dataset.column = String(column);
     button.style.setProperty("--column", String(column));
-    button.append(pictureImage({ id: help ? kHelpPicture : kDigitPictureBase + column, size: 40 }, "", "cell-picture"));
+    const id = column === kHelpColumn ? kHelpPicture : kDigitPictureBase + column;
+    button.append(pictureImage({ id, size: 40 }, "", "cell-picture"));
     cells.set(key, button);
   }
-  const label = `${row.name}: ${help ? "Hilfe" : column}`;
+  const label = cellName(row, column);
   if (button.getAttribute("aria-label") !== label) button.setAttribute("aria-label", label);
-  button.classList.remove("holding");
   return button;
 }
 
@@ -71,7 +82,8 @@ export function renderAnswerPanel(list, rows) {
       item.style.setProperty("--line", String(rowNumber));
     }
     let picture = item.firstElementChild;
-    if (!(picture instanceof SVGSVGElement) || picture.dataset.picture !== String(row.id)) picture = pictureImage(row, row.name);
+    if (picture instanceof HTMLImageElement) showPicture(picture, row.id, row.name);
+    else picture = pictureImage(row, row.name);
     const cells = row.cells.flatMap((shown, column) => (shown ? [cellButton(list, row, rowNumber, column)] : []));
     placeChildren(item, [picture, ...cells]);
     return item;
@@ -87,6 +99,17 @@ export function renderAnswerPanel(list, rows) {
 export function cellOf(button) {
   const element = /** @type {HTMLElement} */ (button);
   return { row: Number(element.dataset.row), column: Number(element.dataset.column) };
+}
+
+/**
+ * The button of a cell, or null where the cell is hidden.
+ * @param {HTMLUListElement} list
+ * @param {number} row
+ * @param {number} column
+ * @returns {HTMLButtonElement | null}
+ */
+export function cellButtonAt(list, row, column) {
+  return list.querySelector(`.cell[data-row="${row}"][data-column="${column}"]`);
 }
 
 /**

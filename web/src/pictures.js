@@ -1,32 +1,82 @@
-// The game's pictures: the desktop's SVG files, which the page holds as symbols of one inline
-// SVG (id "p" and the picture id); each picture on the page is a use of its symbol.
+// The game's pictures: the desktop's SVG files as data: addresses (web/tools/picture_data.mjs),
+// each shown by an <img>. Those of the first puzzle are part of the page's script; the other
+// three sets come with their own module when one of them is first needed.
 
-const kSvg = "http://www.w3.org/2000/svg";
+import { kPictures as kFirstPictures } from "./picture_data_first.js";
+
+/** @type {Map<number, string>} */
+const addresses = new Map(Object.entries(kFirstPictures).map(([id, address]) => [Number(id), address]));
+/** @type {Promise<void> | null} */
+let more = null;
 
 /**
- * A picture of id at (x, y) in design pixels of its container, sized by the picture: an
- * image named alt for screen readers, or hidden from them where alt is "" (a text beside it
- * names it).
+ * Whether every picture of ids can be shown now.
+ * @param {Iterable<number>} ids
+ */
+export function picturesReady(ids) {
+  for (const id of ids) if (!addresses.has(id)) return false;
+  return true;
+}
+
+/** Loads the pictures of the other sets; resolves at once where they are here. */
+export function loadAllPictures() {
+  more ??= import("./picture_data_more.js").then(({ kPictures }) => {
+    for (const [id, address] of Object.entries(kPictures)) addresses.set(Number(id), address);
+  });
+  return more;
+}
+
+/**
+ * Shows the picture of id in img, named alt for screen readers, or hidden from them where alt
+ * is "" (a text beside it names it). Changes only what differs.
+ * @param {HTMLImageElement} img
+ * @param {number} id
+ * @param {string} alt
+ */
+export function showPicture(img, id, alt) {
+  const key = String(id);
+  if (img.dataset.picture !== key) {
+    img.src = addresses.get(id) ?? "";
+    img.dataset.picture = key;
+  }
+  if (img.getAttribute("alt") !== alt) img.setAttribute("alt", alt);
+}
+
+/**
+ * A picture of id at (x, y) in design pixels of its container, sized by the picture.
  * @param {{id: number, size: number, x?: number, y?: number}} picture
  * @param {string} alt
  * @param {string} [className]
- * @returns {SVGSVGElement}
+ * @returns {HTMLImageElement}
  */
 export function pictureImage(picture, alt, className = "picture") {
-  const svg = document.createElementNS(kSvg, "svg");
-  svg.setAttribute("class", className);
-  if (alt) {
-    svg.setAttribute("role", "img");
-    svg.setAttribute("aria-label", alt);
-  } else {
-    svg.setAttribute("aria-hidden", "true");
-  }
-  svg.dataset.picture = String(picture.id);
-  svg.style.setProperty("--size", String(picture.size));
-  if (picture.x !== undefined) svg.style.setProperty("--x", String(picture.x));
-  if (picture.y !== undefined) svg.style.setProperty("--y", String(picture.y));
-  const use = document.createElementNS(kSvg, "use");
-  use.setAttribute("href", `#p${picture.id}`);
-  svg.append(use);
-  return svg;
+  const img = document.createElement("img");
+  img.className = className;
+  img.decoding = "sync";
+  img.draggable = false;
+  placePicture(img, picture);
+  showPicture(img, picture.id, alt);
+  return img;
+}
+
+/**
+ * Sets the place and size of a picture, in design pixels of its container.
+ * @param {HTMLElement} element
+ * @param {{size: number, x?: number, y?: number}} picture
+ */
+export function placePicture(element, picture) {
+  setStyle(element, "--size", picture.size);
+  if (picture.x !== undefined) setStyle(element, "--x", picture.x);
+  if (picture.y !== undefined) setStyle(element, "--y", picture.y);
+}
+
+/**
+ * Sets a custom property where its value differs.
+ * @param {HTMLElement} element
+ * @param {string} name
+ * @param {number} value
+ */
+export function setStyle(element, name, value) {
+  const text = String(value);
+  if (element.style.getPropertyValue(name) !== text) element.style.setProperty(name, text);
 }

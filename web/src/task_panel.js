@@ -1,7 +1,8 @@
 // The task panel: ten equations as list items, each picture an image named in German and
-// each sign text with its spoken word, in reading order, at the desktop's pixel places.
+// each sign text with its spoken word, in reading order, at the desktop's pixel places. A new
+// puzzle changes the elements that are there rather than building them anew.
 
-import { pictureImage } from "./pictures.js";
+import { pictureImage, placePicture, setStyle, showPicture } from "./pictures.js";
 
 /** @typedef {import("./types").Glyph} Glyph */
 
@@ -16,6 +17,7 @@ const kSpokenSign = /** @type {Record<string, string>} */ ({ "+": "plus", "-": "
 export function signElement(sign, className) {
   const span = document.createElement("span");
   span.className = className;
+  span.dataset.sign = sign;
   const shown = document.createElement("span");
   shown.setAttribute("aria-hidden", "true");
   shown.textContent = sign;
@@ -27,26 +29,48 @@ export function signElement(sign, className) {
 }
 
 /**
- * The glyphs of one line; y is made relative to the line's top (42 · line − 20).
+ * The element of a glyph: the one given where it is of the same kind (changed to show the
+ * glyph), or a new one.
+ * @param {Glyph} glyph
+ * @param {Element | undefined} there
+ * @param {string} pictureClass
+ * @param {string} signClass
+ * @returns {HTMLElement}
+ */
+function glyphElement(glyph, there, pictureClass, signClass) {
+  if ("sign" in glyph) {
+    if (there instanceof HTMLSpanElement && there.dataset.sign === glyph.sign) return there;
+    return signElement(glyph.sign, signClass);
+  }
+  if (there instanceof HTMLImageElement) {
+    placePicture(there, glyph);
+    showPicture(there, glyph.id, glyph.name);
+    return there;
+  }
+  return pictureImage({ ...glyph, y: undefined }, glyph.name, pictureClass);
+}
+
+/**
+ * Makes the children of a line the glyphs' elements, in reading order; y is made relative to
+ * the line's top.
+ * @param {Element} line
  * @param {Glyph[]} glyphs
  * @param {number} lineTop
  * @param {string} pictureClass
  * @param {string} signClass
- * @returns {(HTMLElement | SVGSVGElement)[]}
  */
-export function glyphElements(glyphs, lineTop, pictureClass, signClass) {
-  return glyphs.map((glyph) => {
-    /** @type {HTMLElement | SVGSVGElement} */
-    let element;
-    if ("sign" in glyph) {
-      element = signElement(glyph.sign, signClass);
-    } else {
-      element = pictureImage({ ...glyph, y: undefined }, glyph.name, pictureClass);
+export function fillLine(line, glyphs, lineTop, pictureClass, signClass) {
+  glyphs.forEach((glyph, index) => {
+    const there = line.children[index];
+    const element = glyphElement(glyph, there, pictureClass, signClass);
+    setStyle(element, "--x", glyph.x);
+    setStyle(element, "--y", glyph.y - lineTop);
+    if (element !== there) {
+      if (there) there.replaceWith(element);
+      else line.append(element);
     }
-    element.style.setProperty("--x", String(glyph.x));
-    element.style.setProperty("--y", String(glyph.y - lineTop));
-    return element;
   });
+  while (line.children.length > glyphs.length) line.lastElementChild?.remove();
 }
 
 /**
@@ -54,12 +78,14 @@ export function glyphElements(glyphs, lineTop, pictureClass, signClass) {
  * @param {Glyph[][]} equations
  */
 export function renderTaskPanel(list, equations) {
-  const items = equations.map((glyphs, index) => {
-    const line = index + 1;
-    const item = document.createElement("li");
-    item.style.setProperty("--line", String(line));
-    item.append(...glyphElements(glyphs, 42 * line - 20, "picture", "sign"));
-    return item;
+  equations.forEach((glyphs, index) => {
+    const lineNumber = index + 1;
+    let line = list.children[index];
+    if (!line) {
+      line = document.createElement("li");
+      /** @type {HTMLElement} */ (line).style.setProperty("--line", String(lineNumber));
+      list.append(line);
+    }
+    fillLine(line, glyphs, 42 * lineNumber - 20, "picture", "sign");
   });
-  list.replaceChildren(...items);
 }

@@ -33,6 +33,7 @@ export type Glyph = PictureGlyph | SignGlyph;
 
 export interface AnswerRow extends Picture {
   cells: boolean[];
+  solved: boolean;
 }
 
 export interface View {

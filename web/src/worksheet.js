@@ -3,7 +3,7 @@
 // solution page, the same table filled in and the equations in numbers. Sheet units are the
 // task panel's pixels, 478 wide; print CSS scales them to the page.
 
-import { glyphElements } from "./task_panel.js";
+import { fillLine } from "./task_panel.js";
 import { pictureImage } from "./pictures.js";
 
 /** @typedef {import("./types").Worksheet} Worksheet */
@@ -49,7 +49,7 @@ function heading(main, side) {
  * @param {Worksheet} sheet
  * @param {number} top
  * @param {boolean} withDigits
- * @returns {(HTMLElement | SVGSVGElement)[]}
+ * @returns {HTMLElement[]}
  */
 function table(sheet, top, withDigits) {
   return sheet.table.flatMap((entry, symbol) => {
@@ -77,7 +77,12 @@ function puzzlePage(sheet) {
     heading("Razuraviziv", ""),
     textElement("text-line", "Name: ______________________   Datum: ______________", 44),
   );
-  for (const glyphs of sheet.equations) page.append(...glyphElements(glyphs, -kEquationsTop, "sheet-picture", "sheet-sign"));
+  for (const glyphs of sheet.equations) {
+    const line = document.createElement("div");
+    line.className = "sheet-line";
+    fillLine(line, glyphs, -kEquationsTop, "sheet-picture", "sheet-sign");
+    page.append(line);
+  }
   page.append(textElement("text-line", "Welche Ziffer steht für welches Bild?", 530), ...table(sheet, kTableTop, false));
   return page;
 }
@@ -103,6 +108,7 @@ function solutionPage(sheet) {
 }
 
 /**
+ * Fills the container with the worksheet's pages (built for printing only).
  * @param {HTMLElement} container
  * @param {Worksheet} sheet
  * @param {boolean} withSolution

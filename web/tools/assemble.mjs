@@ -1,5 +1,6 @@
-// Puts the site together in its folder: the page (its modules joined into one, the pictures
-// inside it), the game core, the icons, the manifest and the service worker
+// Puts the site together in its folder: the page (its modules joined and minified by esbuild,
+// the pictures of the first puzzle inside the script, those of the other sets in a part of
+// their own), the game core, the icons, the manifest and the service worker
 // (service_worker.mjs).
 //   node web/tools/assemble.mjs WASM_BUILD_DIR OUT_DIR
 
@@ -7,8 +8,9 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import * as esbuild from "esbuild";
+import { pictureModules } from "./picture_data.mjs";
 import { siteFiles, writeServiceWorker } from "./service_worker.mjs";
-import { pictureSprite } from "./sprite.mjs";
 
 const [wasmDir, outDir] = process.argv.slice(2);
 if (!wasmDir || !outDir) {
@@ -27,40 +29,52 @@ const copy = (from, to) => {
 fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(outDir, { recursive: true });
 
-for (const name of ["style.css", "manifest.webmanifest"]) copy(path.join(web, name), path.join(outDir, name));
-
-// The page's modules as one: a first visit asks for one file instead of eight. The modules
-// import one another by relative path, one import a line, and share no top-level name.
-/** @type {string[]} */
-const bundled = [];
-/** @type {Map<string, string>} */
-const declaredIn = new Map();
-/** @param {string} name */
-const addModule = (name) => {
-  if (bundled.some((text) => text.startsWith(`// ${name}\n`))) return;
-  const text = fs.readFileSync(path.join(web, "src", name), "utf8");
-  for (const [, dependency] of text.matchAll(/^import .* from "\.\/([\w.]+)";$/gm)) addModule(dependency);
-  for (const [, declared] of text.matchAll(/^(?:export )?(?:async )?(?:function|const|let|class) (\w+)/gm)) {
-    if (declaredIn.has(declared)) throw new Error(`${declared} is declared in ${declaredIn.get(declared)} and ${name}`);
-    declaredIn.set(declared, name);
-  }
-  bundled.push(`// ${name}\n` + text.replace(/^import .* from "\.\/[\w.]+";\n/gm, "").replace(/^export /gm, ""));
+// The pictures' modules are made from assets/pictures, not read from src/.
+const pictures = pictureModules(path.join(root, "assets", "pictures"));
+/** @type {esbuild.Plugin} */
+const pictureData = {
+  name: "picture-data",
+  setup(build) {
+    build.onResolve({ filter: /^\.\/picture_data_(first|more)\.js$/ }, (args) => ({ path: args.path, namespace: "pictures" }));
+    build.onLoad({ filter: /.*/, namespace: "pictures" }, (args) => ({
+      contents: args.path.includes("first") ? pictures.first : pictures.more,
+      loader: "js",
+    }));
+  },
 };
-addModule("main.js");
-fs.writeFileSync(path.join(outDir, "app.js"), bundled.join("\n"));
+await esbuild.build({
+  entryPoints: { app: path.join(web, "src", "main.js") },
+  bundle: true,
+  splitting: true,
+  format: "esm",
+  minify: true,
+  target: "es2020",
+  chunkNames: "[name]-[hash]",
+  outdir: outDir,
+  plugins: [pictureData],
+  logLevel: "warning",
+});
+await esbuild.build({
+  entryPoints: [path.join(web, "style.css")],
+  minify: true,
+  outdir: outDir,
+  logLevel: "warning",
+});
+copy(path.join(web, "manifest.webmanifest"), path.join(outDir, "manifest.webmanifest"));
+
 const page = fs.readFileSync(path.join(web, "index.html"), "utf8")
-  .replace('<script type="module" src="src/main.js"></script>', '<script type="module" src="app.js"></script>')
-  .replace("<!-- pictures -->", () => pictureSprite(path.join(root, "assets", "pictures")));
+  .replace('<script type="module" src="src/main.js"></script>', '<script type="module" src="app.js"></script>');
 if (!page.includes('src="app.js"')) throw new Error("index.html loads no src/main.js");
-if (!page.includes('<svg class="pictures"')) throw new Error("index.html has no place for the pictures");
 fs.writeFileSync(path.join(outDir, "index.html"), page);
 for (const name of ["razuraviziv.js", "razuraviziv.wasm"]) copy(path.join(wasmDir, name), path.join(outDir, name));
+
+// A small icon for the page's tab, one for a phone's home screen, and the manifest's two.
 fs.mkdirSync(path.join(outDir, "icons"), { recursive: true });
-for (const size of [192, 512]) {
+for (const [size, svg] of /** @type {const} */ ([[32, "MAINICON.svg"], [180, "MAINICON.svg"], [192, "MAINICON.svg"], [512, "MAINICON.svg"]])) {
   execFileSync("rsvg-convert", [
     "--width", String(size), "--height", String(size),
     "--output", path.join(outDir, "icons", `icon-${size}.png`),
-    path.join(root, "assets", "icon", "MAINICON.svg"),
+    path.join(root, "assets", "icon", svg),
   ]);
 }
 
