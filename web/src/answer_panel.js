@@ -40,6 +40,7 @@ function cellButton(list, row, rowNumber, column) {
   const key = `${rowNumber} ${column}`;
   let button = cells.get(key);
   if (!button) {
+    // The button shows its digit's (or the help's) picture itself.
     button = document.createElement("button");
     button.type = "button";
     button.className = "cell";
@@ -47,8 +48,7 @@ function cellButton(list, row, rowNumber, column) {
     button.dataset.row = String(rowNumber);
     button.dataset.column = String(column);
     button.style.setProperty("--column", String(column));
-    const id = column === kHelpColumn ? kHelpPicture : kDigitPictureBase + column;
-    button.append(pictureImage({ id, size: 40 }, "", "cell-picture"));
+    showPicture(button, column === kHelpColumn ? kHelpPicture : kDigitPictureBase + column, "");
     cells.set(key, button);
   }
   const label = cellName(row, column);
@@ -82,7 +82,7 @@ export function renderAnswerPanel(list, rows) {
       item.style.setProperty("--line", String(rowNumber));
     }
     let picture = item.firstElementChild;
-    if (picture instanceof HTMLImageElement) showPicture(picture, row.id, row.name);
+    if (picture instanceof HTMLSpanElement) showPicture(picture, row.id, row.name);
     else picture = pictureImage(row, row.name);
     const cells = row.cells.flatMap((shown, column) => (shown ? [cellButton(list, row, rowNumber, column)] : []));
     placeChildren(item, [picture, ...cells]);

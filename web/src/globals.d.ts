@@ -1,6 +1,5 @@
-import type { CreateModule } from "./types";
-
-declare global {
-  // Set by razuraviziv.js, the game core's loader, which the page includes before its modules.
-  var createRazuraviziv: CreateModule | undefined;
+declare module "razuraviziv-core" {
+  // The game core's loader, made by Emscripten; the site's build bundles it with the page.
+  const createRazuraviziv: import("./types").CreateModule;
+  export default createRazuraviziv;
 }

@@ -1,6 +1,7 @@
 // The page: loads the game core, deals the first puzzle and wires the controls, the grid,
 // the clock and the closing message to the game.
 
+import createRazuraviziv from "razuraviziv-core";
 import { Announcer } from "./announcer.js";
 import { cellButtonAt, renderAnswerPanel } from "./answer_panel.js";
 import { loadGame } from "./game.js";
@@ -223,8 +224,7 @@ async function start() {
   let game;
   performance.mark("razuraviziv-start");
   try {
-    if (!globalThis.createRazuraviziv) throw new Error("razuraviziv.js fehlt");
-    game = await loadGame(globalThis.createRazuraviziv, seed);
+    game = await loadGame(createRazuraviziv, seed);
   } catch {
     window.clearTimeout(patience);
     showNotice(kLoadFailed);

@@ -1,2 +1,8 @@
-// Made when building (web/tools/picture_data.mjs): the pictures as data: addresses, by id.
-export const kPictures: Readonly<Record<string, string>>;
+// Made when building (web/tools/picture_data.mjs): a sheet of pictures, one SVG image as a
+// data: address, with the place of each picture in it (design pixels).
+export const kSheet: {
+  image: string;
+  width: number;
+  height: number;
+  places: Readonly<Record<string, [number, number]>>;
+};

@@ -1,71 +1,100 @@
-// The game's pictures: the desktop's SVG files as data: addresses (web/tools/picture_data.mjs),
-// each shown by an <img>. Those of the first puzzle are part of the page's script; the other
-// three sets come with their own module when one of them is first needed.
+// The game's pictures: two sheets of the desktop's SVG files (web/tools/picture_data.mjs),
+// each one image, and every picture on the page a box that shows its part of a sheet. The
+// first sheet (the first puzzle's pictures) is part of the page's script; the other three
+// sets come with their own module when one of them is first needed.
 
-import { kPictures as kFirstPictures } from "./picture_data_first.js";
+import { kSheet as kFirstSheet } from "./picture_data_first.js";
 
+/** @typedef {{image: string, width: number, height: number, places: Readonly<Record<string, [number, number]>>}} Sheet */
+
+/** The sheet of each picture: the class that shows it. */
 /** @type {Map<number, string>} */
-const addresses = new Map(Object.entries(kFirstPictures).map(([id, address]) => [Number(id), address]));
+const sheets = new Map();
 /** @type {Promise<void> | null} */
 let more = null;
+
+/**
+ * Makes a sheet's pictures available to the page's style: the class sheet-NAME shows the
+ * sheet in a picture's box of 40 × 40 design pixels, and pID shows picture ID's place there.
+ * A rule of its own for each rather than custom properties: a property's value is worked out
+ * anew for every element that uses it, and the image is long.
+ * @param {string} name
+ * @param {Sheet} sheet
+ */
+function addSheet(name, sheet) {
+  const columns = sheet.width / 40;
+  const rows = sheet.height / 40;
+  const percent = (/** @type {number} */ place, /** @type {number} */ count) => (count > 1 ? (100 * place) / (count - 1) : 0);
+  const rules = [`.sheet-${name} { background-image: url("${sheet.image}"); background-size: ${100 * columns}% ${100 * rows}%; }`];
+  for (const [id, [x, y]] of Object.entries(sheet.places)) {
+    rules.push(`.p${id} { background-position: ${percent(x / 40, columns)}% ${percent(y / 40, rows)}%; }`);
+    sheets.set(Number(id), `sheet-${name}`);
+  }
+  const style = new CSSStyleSheet();
+  style.replaceSync(rules.join("\n"));
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets, style];
+}
+addSheet("first", kFirstSheet);
 
 /**
  * Whether every picture of ids can be shown now.
  * @param {Iterable<number>} ids
  */
 export function picturesReady(ids) {
-  for (const id of ids) if (!addresses.has(id)) return false;
+  for (const id of ids) if (!sheets.has(id)) return false;
   return true;
 }
 
 /** Loads the pictures of the other sets; resolves at once where they are here. */
 export function loadAllPictures() {
-  more ??= import("./picture_data_more.js").then(({ kPictures }) => {
-    for (const [id, address] of Object.entries(kPictures)) addresses.set(Number(id), address);
-  });
+  more ??= import("./picture_data_more.js").then(({ kSheet }) => addSheet("more", kSheet));
   return more;
 }
 
 /**
- * Shows the picture of id in img, named alt for screen readers, or hidden from them where alt
- * is "" (a text beside it names it). Changes only what differs.
- * @param {HTMLImageElement} img
+ * Shows the picture of id in element, named alt for screen readers, or hidden from them where
+ * alt is "" (a text beside it names it, or the element is a button of its own name). Changes
+ * only what differs.
+ * @param {HTMLElement} element
  * @param {number} id
  * @param {string} alt
  */
-export function showPicture(img, id, alt) {
+export function showPicture(element, id, alt) {
   const key = String(id);
-  if (img.dataset.picture !== key) {
-    img.src = addresses.get(id) ?? "";
-    img.dataset.picture = key;
+  const was = element.dataset.picture;
+  if (was !== key) {
+    if (was) element.classList.remove(`p${was}`, sheets.get(Number(was)) ?? "");
+    element.classList.add(`p${key}`, sheets.get(id) ?? "");
+    element.dataset.picture = key;
   }
-  if (img.getAttribute("alt") !== alt) img.setAttribute("alt", alt);
+  if (alt && element.getAttribute("aria-label") !== alt) element.setAttribute("aria-label", alt);
 }
 
 /**
- * A picture of id at (x, y) in design pixels of its container, sized by the picture.
- * @param {{id: number, size: number, x?: number, y?: number}} picture
+ * A picture of id at (x, y) in design pixels of its container: an image named alt, or,
+ * where alt is "", a box that screen readers pass over.
+ * @param {{id: number, x?: number, y?: number}} picture
  * @param {string} alt
  * @param {string} [className]
- * @returns {HTMLImageElement}
+ * @returns {HTMLSpanElement}
  */
 export function pictureImage(picture, alt, className = "picture") {
-  const img = document.createElement("img");
-  img.className = className;
-  img.decoding = "sync";
-  img.draggable = false;
-  placePicture(img, picture);
-  showPicture(img, picture.id, alt);
-  return img;
+  const span = document.createElement("span");
+  span.className = className;
+  if (alt) span.setAttribute("role", "img");
+  else span.setAttribute("aria-hidden", "true");
+  placePicture(span, picture);
+  showPicture(span, picture.id, alt);
+  return span;
 }
 
 /**
- * Sets the place and size of a picture, in design pixels of its container.
+ * Sets the place of a picture, in design pixels of its container; its box is 40 × 40, the
+ * picture at its top left.
  * @param {HTMLElement} element
- * @param {{size: number, x?: number, y?: number}} picture
+ * @param {{x?: number, y?: number}} picture
  */
 export function placePicture(element, picture) {
-  setStyle(element, "--size", picture.size);
   if (picture.x !== undefined) setStyle(element, "--x", picture.x);
   if (picture.y !== undefined) setStyle(element, "--y", picture.y);
 }

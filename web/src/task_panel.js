@@ -39,10 +39,10 @@ export function signElement(sign, className) {
  */
 function glyphElement(glyph, there, pictureClass, signClass) {
   if ("sign" in glyph) {
-    if (there instanceof HTMLSpanElement && there.dataset.sign === glyph.sign) return there;
+    if (there instanceof HTMLElement && there.dataset.sign === glyph.sign) return there;
     return signElement(glyph.sign, signClass);
   }
-  if (there instanceof HTMLImageElement) {
+  if (there instanceof HTMLSpanElement && there.getAttribute("role") === "img") {
     placePicture(there, glyph);
     showPicture(there, glyph.id, glyph.name);
     return there;

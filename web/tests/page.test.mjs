@@ -70,7 +70,7 @@ test("example 0 played by clicks ends with the score and the message of the nati
   assert.equal(await textOf(page, "#message-text"), native.message);
   assert.match(native.message, /^Gratulation! Du hast die Aufgabe gelöst!\nEndstand: /);
   // Every digit stands as itself in the task panel now.
-  const alts = await page.$$eval("#equations img", (images) => images.map((image) => image.getAttribute("alt")));
+  const alts = await page.$$eval("#equations [role=img]", (images) => images.map((image) => image.getAttribute("aria-label")));
   assert.ok(alts.every((alt) => /^[0-9]$/.test(alt)), alts.join(" "));
   assert.deepEqual(errors, []);
   assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]), ["", 0, 0],
@@ -152,8 +152,8 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
   at = await centreOf(page, cell(3, digit));
   await page.touchscreen.tap(at.x, at.y);
   assert.deepEqual(await page.$$eval('#answer-rows .cell[data-row="3"]', (cells) => cells.map((c) => c.getAttribute("aria-label"))),
-    [`${await page.$eval("#answer-rows li:nth-child(3) > img", (img) => img.getAttribute("alt"))}: ${digit}, gelöst`], "a tap claims, and the row says that it is solved");
-  assert.ok((await page.$$eval("#equations img", (images) => images.map((image) => image.getAttribute("alt")))).includes(String(digit)));
+    [`${await page.$eval("#answer-rows li:nth-child(3) > [role=img]", (img) => img.getAttribute("aria-label"))}: ${digit}, gelöst`], "a tap claims, and the row says that it is solved");
+  assert.ok((await page.$$eval("#equations [role=img]", (images) => images.map((image) => image.getAttribute("aria-label")))).includes(String(digit)));
   assert.equal(await textOf(page, "#errors"), "Fehler 0");
   const scoreNow = await textOf(page, "#score");
   assert.notEqual(scoreNow, score);
@@ -169,7 +169,7 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
   const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.id ?? "");
   // Tab reaches the grid: one stop, on row 1's first digit.
   for (let i = 0; i < 5 && !(await focused()).endsWith(": 0"); ++i) await page.keyboard.press("Tab");
-  const name = (/** @type {number} */ row) => page.$eval(`#answer-rows li:nth-child(${row}) > img`, (img) => img.getAttribute("alt"));
+  const name = (/** @type {number} */ row) => page.$eval(`#answer-rows li:nth-child(${row}) > [role=img]`, (img) => img.getAttribute("aria-label"));
   assert.equal(await focused(), `${await name(1)}: 0`);
 
   await page.keyboard.press("ArrowDown");
@@ -220,15 +220,15 @@ test("every picture of the four sets, the digits and the help is drawn", { timeo
       if (!(await drawsSomething(page, element))) blank.push(`${what} ${await element.evaluate((e) => /** @type {SVGElement} */ (e).dataset.picture)}`);
     }
   };
-  await check('#answer-rows li:first-child .cell-picture', "digit");
+  await check('#answer-rows li:first-child .cell', "digit");
   for (const set of [0, 1, 2, 3]) {
     const { x, y } = await centreOf(page, `input[name="picture-set"][value="${set}"]`);
     await page.mouse.click(x, y);
     await page.waitForFunction((s) => document.querySelector(`input[name="picture-set"][value="${s}"]`)?.matches(":checked"), {}, set);
-    await check("#answer-rows > li > img", `set ${set}, picture`);
+    await check("#answer-rows > li > [role=img]", `set ${set}, picture`);
     // Each cell is named after its row's picture of this set.
     const stale = await page.$$eval("#answer-rows > li", (rows) => rows.flatMap((row) => {
-      const name = row.querySelector("img")?.getAttribute("alt");
+      const name = row.querySelector("[role=img]")?.getAttribute("aria-label");
       return [...row.querySelectorAll(".cell")].map((c) => c.getAttribute("aria-label") ?? "").filter((label) => !label.startsWith(`${name}: `));
     }));
     assert.deepEqual(stale, [], `set ${set}: cells named after another picture`);
@@ -347,7 +347,7 @@ test("installed once, the game starts and plays offline, and Chromium finds it i
   const { x, y } = await centreOf(page, cell(1, state.rows[0]));
   await page.mouse.click(x, y);
   assert.equal(await page.$$eval('#answer-rows .cell[data-row="1"]', (cells) => cells.length), 1);
-  const picture = await page.$("#equations img");
+  const picture = await page.$("#equations [role=img]");
   assert.ok(picture && await drawsSomething(page, picture), "the pictures came from the cache");
   await page.close();
 });

@@ -1,24 +1,27 @@
-// The pictures as data: addresses: the files of the house's form only, each whole.
+// The pictures as two sheets of one image each: the files of the house's form only, each
+// picture whole, at its place, with ids of its own.
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
-import { pictureAddress, pictureAddresses, pictureModules } from "../tools/picture_data.mjs";
+import { pictureInSheet, pictureModules, pictureSheet } from "../tools/picture_data.mjs";
 import { repo } from "./support.mjs";
 
 const root = '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">';
 
-test("a picture becomes a data: address of its shapes, without comments, title and blanks", () => {
-  const address = pictureAddress("14030", `${root}
-<!-- a cone, 100% -->
+test("a picture stands in its sheet at its place, its ids and the references to them made its own", () => {
+  const { size, svg } = pictureInSheet("14030", `${root}
+<!-- a cone -->
 <title>Eistüte</title>
-<defs><linearGradient id="c"><stop offset="0" stop-color="#fff"/></linearGradient></defs>
-  <rect fill="url(#c)"   width="4" height="4"/>
-</svg>
-`);
-  assert.equal(address, "data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 32 32'>" +
-    "<defs><linearGradient id='c'><stop offset='0' stop-color='%23fff'/></linearGradient></defs><rect fill='url(%23c)' width='4' height='4'/></svg>");
-  assert.equal(decodeURIComponent(address.slice(address.indexOf(",") + 1)).includes("#fff"), true);
+<defs><linearGradient id="c"><stop offset="0" stop-color="#fff"/></linearGradient>
+<linearGradient id="cyl" href="#c"/></defs>
+<rect fill="url(#c)" width="4" height="4"/><rect fill="url(#cyl)" width="2" height="2"/></svg>
+`, 80, 40);
+  assert.equal(size, 32);
+  assert.equal(svg.replace(/\s*\n\s*/g, ""), '<svg x="80" y="40" width="32" height="32" viewBox="0 0 32 32">' +
+    '<defs><linearGradient id="p14030-c"><stop offset="0" stop-color="#fff"/></linearGradient>' +
+    '<linearGradient id="p14030-cyl" href="#p14030-c"/></defs>' +
+    '<rect fill="url(#p14030-c)" width="4" height="4"/><rect fill="url(#p14030-cyl)" width="2" height="2"/></svg>');
 });
 
 test("files that are no plain picture of shapes and gradients are refused", () => {
@@ -30,21 +33,35 @@ test("files that are no plain picture of shapes and gradients are refused", () =
     ["an outside image", `${root}<image href="cat.png"/></svg>`, /more than shapes/],
     ["a script", `${root}<script>alert(1)</script></svg>`, /more than shapes/],
     ["a foreign object", `${root}<foreignObject><p>Hallo</p></foreignObject></svg>`, /more than shapes/],
-    ["a link elsewhere", `${root}<linearGradient id="a" href="other.svg#b"/></svg>`, /outside itself/],
+    ["a quoted reference", `${root}<rect fill='url("#c")'/></svg>`, /not scoped/],
+    ["a link elsewhere", `${root}<linearGradient id="a" href="other.svg#b"/></svg>`, /not scoped/],
+    ["a reference to no id of its own", `${root}<rect fill="url(#elsewhere)"/></svg>`, /does not hold/],
   ];
   for (const [what, text, error] of cases) {
-    assert.throws(() => pictureAddress("14001", /** @type {string} */ (text)), /** @type {RegExp} */ (error), /** @type {string} */ (what));
+    assert.throws(() => pictureInSheet("14001", /** @type {string} */ (text), 0, 0), /** @type {RegExp} */ (error), /** @type {string} */ (what));
   }
 });
 
-test("the first puzzle's pictures (digits, help, first set) and the other three sets, each of the 51 once", async () => {
-  const dir = path.join(repo, "assets", "pictures");
-  assert.equal(pictureAddresses(dir).size, 51);
-  const { first, more } = pictureModules(dir);
-  const ids = (/** @type {string} */ text) => Object.keys(JSON.parse(/kPictures = Object\.freeze\((.*)\);/.exec(text)?.[1] ?? "{}")).map(Number);
+test("a sheet places eight pictures a row, 40 apart, in one data: image", () => {
+  const files = /** @type {[number, string][]} */ ([...Array(9).keys()].map((i) => [14040 + i, `${root}<rect width="1" height="1" fill="#ff0000"/></svg>`]));
+  const sheet = pictureSheet(files);
+  assert.deepEqual([sheet.width, sheet.height], [320, 80]);
+  assert.deepEqual(sheet.places[14040], [0, 0]);
+  assert.deepEqual(sheet.places[14047], [280, 0]);
+  assert.deepEqual(sheet.places[14048], [0, 40]);
+  assert.ok(sheet.image.startsWith("data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg' width='320' height='80'"));
+  assert.ok(!/[#"\n]/.test(sheet.image), "no character that a data: address or a style would take otherwise");
+  assert.ok(sheet.image.includes("fill='%23ff0000'"));
+});
+
+test("the first puzzle's pictures (digits, help, first set) and the other three sets, each of the 51 once", () => {
+  const { first, more } = pictureModules(path.join(repo, "assets", "pictures"));
+  const ids = (/** @type {string} */ text) => Object.keys(JSON.parse(/kSheet = (.*);/.exec(text)?.[1] ?? "{}").places).map(Number);
   const firstIds = ids(first);
   const moreIds = ids(more);
   assert.deepEqual(firstIds, [...Array(20).keys()].map((i) => 14040 + i).concat(14099));
   assert.equal(moreIds.length, 30);
   assert.deepEqual(firstIds.filter((id) => moreIds.includes(id)), []);
+  const image = JSON.parse(/kSheet = (.*);/.exec(more)?.[1] ?? "{}").image;
+  assert.equal(new Set([...image.matchAll(/ id='([^']+)'/g)].map((m) => m[1])).size, [...image.matchAll(/ id='/g)].length, "no id twice");
 });

@@ -3,14 +3,15 @@
 
 import fs from "node:fs";
 import path from "node:path";
-import { createRequire } from "node:module";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { execFileSync } from "node:child_process";
 import { loadGame } from "../src/game.js";
 
 export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const siteDir = process.env.RAZ_WEB_SITE ?? path.join(repo, "build/web");
 export const nativeSession = process.env.RAZ_NATIVE_SESSION ?? path.join(repo, "build/web-native/native_session");
+// The game core's loader as Emscripten made it, before the site's build bundles it.
+const coreLoader = process.env.RAZ_CORE_LOADER ?? path.join(repo, "build/web-wasm/razuraviziv.mjs");
 
 /**
  * The game core of the built site, in Node, on a clock that the test moves.
@@ -18,9 +19,8 @@ export const nativeSession = process.env.RAZ_NATIVE_SESSION ?? path.join(repo, "
  * @param {{now: number}} clock
  */
 export async function wasmGame(seed, clock) {
-  const require = createRequire(import.meta.url);
-  const createModule = require(path.join(siteDir, "razuraviziv.js"));
-  // Node's own fetch cannot read the file: the module gets its bytes handed in.
+  const { default: createModule } = await import(pathToFileURL(coreLoader).href);
+  // The loader is made for the browser: the module gets the site's .wasm handed in.
   const wasmBinary = fs.readFileSync(path.join(siteDir, "razuraviziv.wasm"));
   return loadGame(createModule, seed, { wasmBinary, now: () => clock.now });
 }

@@ -1,7 +1,7 @@
-// Puts the site together in its folder: the page (its modules joined and minified by esbuild,
-// the pictures of the first puzzle inside the script, those of the other sets in a part of
-// their own), the game core, the icons, the manifest and the service worker
-// (service_worker.mjs).
+// Puts the site together in its folder: the page (its modules and the game core's loader
+// joined and minified by esbuild, the pictures of the first puzzle inside the script, those
+// of the other sets in a part of their own), the game core, the icons, the manifest and the
+// service worker (service_worker.mjs).
 //   node web/tools/assemble.mjs WASM_BUILD_DIR OUT_DIR
 
 import { execFileSync } from "node:child_process";
@@ -51,6 +51,8 @@ await esbuild.build({
   target: "es2020",
   chunkNames: "[name]-[hash]",
   outdir: outDir,
+  // The game core's loader, which Emscripten made, is bundled with the page's modules.
+  alias: { "razuraviziv-core": path.resolve(wasmDir, "razuraviziv.mjs") },
   plugins: [pictureData],
   logLevel: "warning",
 });
@@ -66,7 +68,7 @@ const page = fs.readFileSync(path.join(web, "index.html"), "utf8")
   .replace('<script type="module" src="src/main.js"></script>', '<script type="module" src="app.js"></script>');
 if (!page.includes('src="app.js"')) throw new Error("index.html loads no src/main.js");
 fs.writeFileSync(path.join(outDir, "index.html"), page);
-for (const name of ["razuraviziv.js", "razuraviziv.wasm"]) copy(path.join(wasmDir, name), path.join(outDir, name));
+copy(path.join(wasmDir, "razuraviziv.wasm"), path.join(outDir, "razuraviziv.wasm"));
 
 // A small icon for the page's tab, one for a phone's home screen, and the manifest's two.
 fs.mkdirSync(path.join(outDir, "icons"), { recursive: true });

@@ -1,70 +1,96 @@
-// The game's pictures for the page: the desktop's SVG files, each as a data: address that an
-// <img> shows, written into two modules of the page's script: the pictures of the first
-// puzzle (the digits, the help and the first set) and those of the other three sets, which
-// the page loads when one of them is chosen. No picture is a request of its own, and an image
-// of an SVG file is drawn by the browser as the vector it is, on screen and on paper.
-// The files are the desktop's, untouched but for what a data: address need not carry:
-// comments, titles and the blanks between elements.
+// The game's pictures for the page: the desktop's SVG files joined into two picture sheets,
+// each one SVG image as a data: address, and every picture on the page is a box that shows
+// its part of a sheet. One SVG image is one document for the browser to make, however many
+// pictures it holds, where an image per picture would cost a document each. The first sheet
+// holds the pictures of the first puzzle (the digits, the help and the first set) and is part
+// of the page's script; the second, the other three sets, comes with its own module when
+// one of them is first chosen. An image of an SVG file is drawn as the vector it is, on
+// screen and on paper.
+// The files are the desktop's, untouched but for what a shared image needs: comments and
+// titles go, and the ids inside a picture (its gradients) get the picture's id before them.
 
 import fs from "node:fs";
 import path from "node:path";
 
 const kPicture = /^<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg"(?: version="1\.2" baseProfile="tiny")? width="(\d+)" height="\1" viewBox="0 0 \1 \1">([\s\S]*)<\/svg>$/;
 
-// What a picture may not hold: only shapes and gradients, with references inside the file.
+// What a picture may not hold: only shapes and gradients, and references in the one form that
+// gets scoped here.
 const kRefused = /** @type {const} */ ([
   [/<(?!\/?(?:g|path|rect|circle|ellipse|line|polyline|polygon|defs|linearGradient|radialGradient|stop)[\s/>])[!?a-zA-Z/]/,
     "holds more than shapes and gradients"],
   [/\sstyle=|\son[a-z]+=/i, "holds styles or scripts"],
-  [/url\(\s*['"]|href='|xlink:|href="(?!#)/, "refers to something outside itself"],
+  [/url\(\s*['"]|href='|xlink:|href="(?!#)/, "refers to something in a form that is not scoped"],
 ]);
+
+// A sheet's places: 40 × 40 each (the largest picture), eight in a row.
+const kPlace = 40;
+const kColumns = 8;
 
 // The pictures of the first puzzle: the digits 14040 to 14049, the help 14099 and the first
 // set, "Essen und Trinken" (14050 to 14059).
 const isFirst = (/** @type {number} */ id) => (id >= 14040 && id <= 14059) || id === 14099;
 
 /**
- * The data: address of one picture file.
+ * One picture file as a nested <svg> of a sheet, at (x, y).
  * @param {string} id
  * @param {string} text the file's content
- * @returns {string}
+ * @param {number} x
+ * @param {number} y
+ * @returns {{size: number, svg: string}}
  */
-export function pictureAddress(id, text) {
-  const plain = text.replace(/<!--[\s\S]*?-->/g, "").replace(/<title>[^<]*<\/title>/g, "").trim();
-  const root = kPicture.exec(plain);
+export function pictureInSheet(id, text, x, y) {
+  const root = kPicture.exec(text.replace(/<!--[\s\S]*?-->/g, "").replace(/<title>[^<]*<\/title>/g, "").trim());
   if (!root) throw new Error(`${id}.svg: not a picture of the house's form`);
+  const body = root[2];
   for (const [pattern, reason] of kRefused) {
-    if (pattern.test(root[2])) throw new Error(`${id}.svg: ${reason}`);
+    if (pattern.test(body)) throw new Error(`${id}.svg: ${reason}`);
   }
-  const svg = plain.replace(/>\s+</g, "><").replace(/\s+/g, " ").replaceAll('"', "'");
-  // In a data: address "%" and "#" must be escaped; the rest may stand as it is.
-  return `data:image/svg+xml,${svg.replaceAll("%", "%25").replaceAll("#", "%23")}`;
+  let scoped = body;
+  for (const [, inner] of body.matchAll(/(?<![\w-])id="([^"]+)"/g)) {
+    scoped = scoped.replaceAll(`id="${inner}"`, `id="p${id}-${inner}"`).replaceAll(`url(#${inner})`, `url(#p${id}-${inner})`)
+      .replaceAll(`href="#${inner}"`, `href="#p${id}-${inner}"`);
+  }
+  if (/url\(#(?!p\d+-)|href="#(?!p\d+-)/.test(scoped)) throw new Error(`${id}.svg: refers to an id it does not hold`);
+  const size = Number(root[1]);
+  return { size, svg: `<svg x="${x}" y="${y}" width="${size}" height="${size}" viewBox="0 0 ${size} ${size}">${scoped}</svg>` };
 }
 
 /**
- * Every picture of the folder, by id.
- * @param {string} dir
- * @returns {Map<number, string>}
+ * A sheet of picture files: its image as a data: address, its size, and each picture's place.
+ * @param {[number, string][]} files id and content, in the order of their places
+ * @returns {{image: string, width: number, height: number, places: Record<number, [number, number]>}}
  */
-export function pictureAddresses(dir) {
-  const names = fs.readdirSync(dir).filter((name) => name.endsWith(".svg")).sort();
-  if (names.length === 0) throw new Error(`${dir}: no pictures`);
-  return new Map(names.map((name) => {
-    const id = path.basename(name, ".svg");
-    return [Number(id), pictureAddress(id, fs.readFileSync(path.join(dir, name), "utf8"))];
-  }));
+export function pictureSheet(files) {
+  const width = kPlace * Math.min(kColumns, files.length);
+  const height = kPlace * Math.ceil(files.length / kColumns);
+  /** @type {Record<number, [number, number]>} */
+  const places = {};
+  const parts = files.map(([id, text], index) => {
+    const x = kPlace * (index % kColumns);
+    const y = kPlace * Math.floor(index / kColumns);
+    places[id] = [x, y];
+    return pictureInSheet(String(id), text, x, y).svg;
+  });
+  const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">${parts.join("")}</svg>`
+    .replace(/>\s+</g, "><").replace(/\s+/g, " ").replaceAll('"', "'");
+  // In a data: address "%" and "#" must be escaped; the rest may stand as it is.
+  return { image: `data:image/svg+xml,${svg.replaceAll("%", "%25").replaceAll("#", "%23")}`, width, height, places };
 }
 
 /**
- * The two modules' texts: each exports kPictures, a frozen object of data: addresses by id.
+ * The two modules' texts: each exports kSheet, a sheet of pictureSheet.
  * @param {string} dir
  * @returns {{first: string, more: string}}
  */
 export function pictureModules(dir) {
-  const all = [...pictureAddresses(dir)];
-  /** @param {[number, string][]} entries */
-  const module = (entries) =>
-    `// Made when building (web/tools/picture_data.mjs) from assets/pictures.\n` +
-    `export const kPictures = Object.freeze(${JSON.stringify(Object.fromEntries(entries), null, 0)});\n`;
-  return { first: module(all.filter(([id]) => isFirst(id))), more: module(all.filter(([id]) => !isFirst(id))) };
+  const names = fs.readdirSync(dir).filter((name) => name.endsWith(".svg")).sort();
+  if (names.length === 0) throw new Error(`${dir}: no pictures`);
+  /** @type {[number, string][]} */
+  const files = names.map((name) => [Number(path.basename(name, ".svg")), fs.readFileSync(path.join(dir, name), "utf8")]);
+  /** @param {[number, string][]} part */
+  const module = (part) =>
+    "// Made when building (web/tools/picture_data.mjs) from assets/pictures.\n" +
+    `export const kSheet = ${JSON.stringify(pictureSheet(part))};\n`;
+  return { first: module(files.filter(([id]) => isFirst(id))), more: module(files.filter(([id]) => !isFirst(id))) };
 }
