@@ -1,12 +1,17 @@
-// Measures the browser version, in headless Chromium from the local server, on a site that
-// scripts/build-web has built:
-//   node bench/web/bench.mjs [--runs 21] [--site build/web]
-// - the transfer of a first visit (gzip, as the server sends it) and of every file the
-//   service worker then keeps;
-// - navigation to the first puzzle drawn (the first frame after it is in the page), median
-//   of the runs, against an empty page in the same run;
-// - a new puzzle by Enter until its frame, median of the runs;
-// - the JavaScript heap and the WebAssembly memory after ten puzzles.
+// Measures the browser version in headless Chromium (Debian's), served by web/tools/serve.mjs
+// (HTTP/1.1, gzip), on a site that scripts/build-web has built; with --keen and --one-line
+// (bench/web/peers.sh gives both), beside Keen from Simon Tatham's collection built with the
+// same Emscripten and an Emscripten page that writes one line of text, in one run:
+//   node bench/web/bench.mjs [--runs 21] [--site build/web] [--keen DIR] [--one-line DIR]
+// - the transfer of a first visit until the first puzzle is drawn (gzip, as served), and of
+//   every file the service worker then keeps;
+// - navigation to the first puzzle drawn (the frame after it is in the page, painted), in
+//   fresh browser contexts, the pages taken in turns in each round: medians, and the median of
+//   each round's ratio of ours to each other page;
+// - the same from the service worker's cache (ours);
+// - a new puzzle by key (ours: Enter; Keen: N) until its frame begins and until it is painted;
+// - the page's elements and DOM nodes after a puzzle, and our memory after ten puzzles.
+// Each time is taken inside the page, so that the driver's round trips do not count.
 
 import fs from "node:fs";
 import os from "node:os";
@@ -20,24 +25,42 @@ const require = createRequire(path.join(repo, "web", "package.json"));
 const { default: puppeteer } = await import(pathToFileURL(require.resolve("puppeteer-core")).href);
 const { serve } = await import(pathToFileURL(path.join(repo, "web/tools/serve.mjs")).href);
 
-const option = (/** @type {string} */ name, /** @type {string} */ fallback) => {
+const option = (/** @type {string} */ name, /** @type {string | undefined} */ fallback) => {
   const at = process.argv.indexOf(name);
   return at > 0 ? process.argv[at + 1] : fallback;
 };
 const runs = Number(option("--runs", "21"));
-const site = path.resolve(option("--site", path.join(repo, "build/web")));
+const site = path.resolve(option("--site", path.join(repo, "build/web")) ?? "");
+const keenDir = option("--keen", undefined);
+const oneLineDir = option("--one-line", undefined);
 
 const median = (/** @type {number[]} */ values) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 };
 const kb = (/** @type {number} */ bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const ms = (/** @type {number} */ value) => `${value.toFixed(1)} ms`;
 
-// An empty page on a server of its own, as far from the game as the game from the server.
+// An empty page on a server of its own, as far from the browser as the game.
 const emptyDir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-empty-"));
 fs.writeFileSync(path.join(emptyDir, "index.html"), '<!DOCTYPE html><html lang="de"><meta charset="utf-8"><title>leer</title></html>\n');
-const game = await serve(site, 0);
-const empty = await serve(emptyDir, 0);
+
+/** @typedef {{name: string, url: string, newPuzzleKey?: string}} Page */
+/** @type {Page[]} */
+const pages = [];
+/** @type {{server: import("node:http").Server}[]} */
+const servers = [];
+const addPage = async (/** @type {string} */ name, /** @type {string} */ dir, /** @type {string} */ file, /** @type {object} */ options, /** @type {string | undefined} */ key) => {
+  const served = await serve(dir, 0, options);
+  servers.push(served);
+  pages.push({ name, url: served.url + file, newPuzzleKey: key });
+};
+await addPage("an empty page", emptyDir, "", { policy: false }, undefined);
+if (oneLineDir) await addPage("an Emscripten page of one line", oneLineDir, "one_line.html", { policy: false }, undefined);
+if (keenDir) await addPage("Keen (sgt-puzzles, Emscripten)", keenDir, "keen.html", { policy: false }, "n");
+await addPage("Razuraviziv", site, "", {}, "Enter");
+const ours = /** @type {Page} */ (pages.at(-1));
+const keen = pages.find((page) => page.name.startsWith("Keen"));
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-bench-"));
 const browser = await puppeteer.launch({
@@ -54,61 +77,81 @@ async function freshPage() {
   return { context, page };
 }
 
-// Waits until one more frame has been produced (the pictures are in the page itself, so the
-// frame after a change shows it whole).
-const drawn = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0)));
-
-// Given to every new document before its own scripts: window.drawnAt becomes the time of
-// the first frame after the page is complete, taken in the page itself, so that the
-// round trips of the driver do not count. The game is complete when it marks itself ready
-// (its first puzzle in the page), an empty page at its load event.
+// Given to every new document before its own scripts: window.drawnAt becomes the time at
+// which the first frame after the page is complete has been painted (a task posted from the
+// frame's animation callback runs once its painting is done). Complete is: for our page and
+// the one-line page, data-ready on <html>; for Keen, its notice "#apology" hidden, which its
+// script does once the first puzzle is drawn; for the empty page, its load event.
 const watchDrawn = () => {
+  const afterFrame = () => new Promise((resolve) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve(performance.now());
+    channel.port2.postMessage(null);
+  }));
+  /** @type {any} */ (window).afterFrame = afterFrame;
   /** @type {any} */ (window).drawnAt = new Promise((resolve) => {
-    const frame = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0));
-    const ready = () => document.documentElement.hasAttribute("data-ready");
-    document.addEventListener("DOMContentLoaded", () => {
-      if (!document.getElementById("game")) {
-        if (document.readyState === "complete") frame();
-        else window.addEventListener("load", frame, { once: true });
-      } else if (ready()) {
-        frame();
-      } else {
-        const observer = new MutationObserver(() => {
-          if (!ready()) return;
-          observer.disconnect();
-          frame();
-        });
-        observer.observe(document.documentElement, { attributes: true, attributeFilter: ["data-ready"] });
-      }
-    }, { once: true });
+    const complete = () => {
+      const root = document.documentElement;
+      if (root.dataset.ready) return true;
+      const apology = document.getElementById("apology");
+      if (apology) return apology.style.display === "none";
+      return !document.getElementById("game") && !document.getElementById("line") && document.readyState === "complete";
+    };
+    let done = false;
+    const check = () => {
+      if (done || !complete()) return;
+      done = true;
+      afterFrame().then(resolve);
+    };
+    new MutationObserver(check).observe(document, { attributes: true, subtree: true, childList: true });
+    window.addEventListener("load", check);
+    document.addEventListener("readystatechange", check);
   });
 };
 const drawnAt = () => /** @type {any} */ (window).drawnAt;
 
-// --- transfer of a first visit --------------------------------------------------------------
-{
+/**
+ * The transfer of a first visit until the page is drawn, in a fresh context.
+ * @param {Page} target
+ */
+async function firstVisit(target) {
   const { context, page } = await freshPage();
+  await page.evaluateOnNewDocument(watchDrawn);
   const client = await page.createCDPSession();
   await client.send("Network.enable");
   /** @type {Map<string, string>} */
   const urls = new Map();
-  let total = 0;
   /** @type {Record<string, number>} */
   const byKind = {};
+  let total = 0;
+  let counting = true;
   client.on("Network.requestWillBeSent", (/** @type {any} */ e) => urls.set(e.requestId, e.request.url));
   client.on("Network.loadingFinished", (/** @type {any} */ e) => {
+    if (!counting) return;
     const url = urls.get(e.requestId) ?? "";
     const kind = path.extname(new URL(url).pathname) || ".html";
     byKind[kind] = (byKind[kind] ?? 0) + e.encodedDataLength;
     total += e.encodedDataLength;
   });
-  await page.goto(game.url);
-  await page.waitForSelector("html[data-ready]");
-  await page.evaluate(drawn);
-  console.log(`First visit, the page's own transfer (gzip, headers included): ${kb(total)} (goal 150 KB)`);
-  console.log(`  ${Object.entries(byKind).map(([kind, bytes]) => `${kind} ${kb(bytes)}`).join(", ")}`);
+  await page.goto(target.url);
+  await page.evaluate(drawnAt);
+  counting = false;
+  const nodes = await page.evaluate(() => document.getElementsByTagName("*").length);
+  const { nodes: domNodes } = await client.send("Memory.getDOMCounters");
   await context.close();
+  return { total, byKind, nodes, domNodes };
+}
 
+// --- the first visit ---------------------------------------------------------------------------
+console.log(`Chromium ${(await browser.version()).replace(/^HeadlessChrome\//, "")}, ${os.cpus().length} cores, ` +
+  `load average ${os.loadavg().map((l) => l.toFixed(1)).join(" ")} at the start`);
+console.log("\nFirst visit until the first puzzle is drawn (gzip and headers, as served); elements / DOM nodes then:");
+for (const target of pages.slice(1)) {
+  const visit = await firstVisit(target);
+  console.log(`  ${target.name}: ${kb(visit.total)} (${Object.entries(visit.byKind).map(([kind, bytes]) => `${kind} ${kb(bytes)}`).join(", ")}); ` +
+    `${visit.nodes} elements, ${visit.domNodes} DOM nodes`);
+}
+{
   // What the service worker fetches besides, to keep every file for offline play.
   const files = JSON.parse(/kFiles = (\[[^\]]*\])/.exec(fs.readFileSync(path.join(site, "sw.js"), "utf8"))?.[1] ?? "[]");
   let kept = 0;
@@ -116,22 +159,24 @@ const drawnAt = () => /** @type {any} */ (window).drawnAt;
     const bytes = fs.readFileSync(path.join(site, file === "./" ? "index.html" : file));
     kept += file.endsWith(".png") ? bytes.length : zlib.gzipSync(bytes, { level: 9 }).length;
   }
-  console.log(`  every file the service worker keeps (${files.length}), gzip: ${kb(kept)}`);
+  console.log(`  Razuraviziv, every file its service worker keeps (${files.length}), gzip: ${kb(kept)}`);
 }
 
-// --- navigation to the first puzzle drawn, against an empty page ----------------------------
+// --- navigation to the first puzzle drawn, in turns ----------------------------------------------
 {
-  const gameTimes = [];
-  const emptyTimes = [];
+  /** @type {Map<Page, number[]>} */
+  const times = new Map(pages.map((page) => [page, []]));
   /** @type {number[][]} */
   const marks = [];
   for (let run = 0; run < runs; ++run) {
-    for (const [url, times] of /** @type {const} */ ([[empty.url, emptyTimes], [`${game.url}?seed=${run}`, gameTimes]])) {
+    // Each round in another order, so that no page always follows the same one.
+    const order = pages.map((_, i) => pages[(i + run) % pages.length]);
+    for (const target of order) {
       const { context, page } = await freshPage();
       await page.evaluateOnNewDocument(watchDrawn);
-      await page.goto(url);
-      times.push(await page.evaluate(drawnAt));
-      if (url !== empty.url) {
+      await page.goto(target === ours ? `${target.url}?seed=${run}` : target.url);
+      times.get(target)?.push(await page.evaluate(drawnAt));
+      if (target === ours) {
         marks.push(await page.evaluate(() => {
           const at = (/** @type {string} */ name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
           const navigation = /** @type {PerformanceNavigationTiming} */ (performance.getEntriesByType("navigation")[0]);
@@ -141,88 +186,89 @@ const drawnAt = () => /** @type {any} */ (window).drawnAt;
       await context.close();
     }
   }
-  const g = median(gameTimes);
-  const e = median(emptyTimes);
-  console.log(`Navigation to the first puzzle drawn, median of ${runs}: ${g.toFixed(1)} ms; ` +
-    `empty page ${e.toFixed(1)} ms; ratio ${(g / e).toFixed(2)} × (goal 1.5 ×)`);
-  const names = ["HTML received", "HTML parsed", "modules run", "game core loaded", "first puzzle in the page"];
-  console.log(`  medians: ${names.map((name, i) => `${name} ${median(marks.map((m) => m[i])).toFixed(0)} ms`).join(", ")}`);
+  console.log(`\nNavigation to the first puzzle drawn, fresh browser contexts, ${runs} rounds (median; ours against each, median of the rounds' ratios):`);
+  const ourTimes = /** @type {number[]} */ (times.get(ours));
+  for (const target of pages) {
+    const own = /** @type {number[]} */ (times.get(target));
+    const ratio = target === ours ? "" : `; ours / this: ${median(ourTimes.map((t, i) => t / own[i])).toFixed(2)} ×`;
+    console.log(`  ${target.name}: ${ms(median(own))}${ratio}`);
+  }
+  const names = ["HTML received", "HTML parsed", "script runs", "game core loaded", "first puzzle in the page"];
+  console.log(`  ours, medians: ${names.map((name, i) => `${name} ${median(marks.map((m) => m[i])).toFixed(0)} ms`).join(", ")}`);
 }
 
-// --- the same, on a later visit: the game from the service worker's cache ------------------
+// --- the same on a later visit: ours from the service worker's cache -----------------------------
 {
-  // The browser's own context: the one where the service worker is installed.
   const context = browser.defaultBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
-  await page.goto(game.url);
+  await page.goto(ours.url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
   await page.evaluateOnNewDocument(watchDrawn);
   const gameTimes = [];
   const emptyTimes = [];
   for (let run = 0; run < runs; ++run) {
-    await page.goto(empty.url);
+    await page.goto(pages[0].url);
     emptyTimes.push(await page.evaluate(drawnAt));
-    await page.goto(`${game.url}?seed=${run}`);
+    await page.goto(`${ours.url}?seed=${run}`);
     gameTimes.push(await page.evaluate(drawnAt));
   }
-  const g = median(gameTimes);
-  const e = median(emptyTimes);
-  console.log(`  a later visit (service worker), median of ${runs}: ${g.toFixed(1)} ms; ` +
-    `empty page again ${e.toFixed(1)} ms; ratio ${(g / e).toFixed(2)} ×`);
+  console.log(`  ours on a later visit (service worker), median of ${runs}: ${ms(median(gameTimes))}; ` +
+    `the empty page again ${ms(median(emptyTimes))}`);
   await page.close();
 }
 
-// --- a new puzzle by Enter, and the memory after ten -----------------------------------------
-{
+// --- a new puzzle by key ------------------------------------------------------------------------
+/**
+ * Presses the page's key for a new puzzle again and again: the times from the key's press
+ * until the frame that shows the puzzle begins, and until it is painted.
+ * @param {Page} target
+ */
+async function newPuzzles(target) {
   const { context, page } = await freshPage();
-  // Keeps hold of the game core's memory, to read its size.
-  await page.evaluateOnNewDocument(() => {
-    const instantiate = WebAssembly.instantiateStreaming;
-    WebAssembly.instantiateStreaming = async (...args) => {
-      const result = await instantiate(...args);
-      /** @type {any} */ (window).wasmMemory = Object.values(result.instance.exports).find((e) => e instanceof WebAssembly.Memory);
-      return result;
-    };
-  });
-  await page.goto(`${game.url}?seed=1`);
-  await page.waitForSelector("html[data-ready]");
-  await page.evaluate(drawn);
+  await page.evaluateOnNewDocument(watchDrawn);
+  await page.goto(target === ours ? `${target.url}?seed=1` : target.url);
+  await page.evaluate(drawnAt);
+  /** @type {number[][]} */
   const times = [];
   for (let run = 0; run < Math.max(runs, 10); ++run) {
     await page.evaluate(() => {
       /** @type {any} */ (window).newPuzzleTime = new Promise((resolve) => {
-        window.addEventListener("keydown", (event) => {
-          const start = event.timeStamp;
-          // After the page's own handler (this listener on the way back up runs last): the
-          // new puzzle in the page and laid out; then the frame that shows it.
+        window.addEventListener("keydown", () => {
+          const start = performance.now();
+          // After the page's own handlers, on the way back up: the frame that follows.
           window.addEventListener("keydown", () => {
-            document.body.getBoundingClientRect();
-            const laidOut = performance.now() - start;
-            requestAnimationFrame(() => resolve([laidOut, performance.now() - start]));
+            requestAnimationFrame(() => {
+              const begins = performance.now() - start;
+              /** @type {any} */ (window).afterFrame().then((/** @type {number} */ painted) => resolve([begins, painted - start]));
+            });
           }, { once: true });
         }, { capture: true, once: true });
       });
     });
-    await page.keyboard.press("Enter");
+    await page.keyboard.press(/** @type {import("puppeteer-core").KeyInput} */ (target.newPuzzleKey));
     times.push(await page.evaluate(() => /** @type {any} */ (window).newPuzzleTime));
-    await page.evaluate(drawn);
+    await page.evaluate(() => /** @type {any} */ (window).afterFrame());
   }
-  console.log(`A new puzzle (Enter), median of ${times.length}: in the page and laid out ${median(times.map((t) => t[0])).toFixed(2)} ms, ` +
-    `until its frame begins ${median(times.map((t) => t[1])).toFixed(2)} ms (goal 16 ms)`);
-
-  const client = await page.createCDPSession();
-  await client.send("HeapProfiler.collectGarbage");
-  const heap = await client.send("Runtime.getHeapUsage");
-  const wasm = await page.evaluate(() => /** @type {any} */ (window).wasmMemory?.buffer.byteLength ?? NaN);
-  console.log(`After ${times.length + 1} puzzles: JavaScript heap ${kb(heap.usedSize)}, ` +
-    `WebAssembly memory ${kb(wasm)}, together ${(heap.usedSize + wasm) / 1048576 < 10 ? "" : "over "}` +
-    `${((heap.usedSize + wasm) / 1048576).toFixed(2)} MB (goal 10 MB)`);
-  await context.close();
+  return { times, context, page };
+}
+{
+  console.log(`\nA new puzzle by key (ours: Enter, Keen: N), median of ${Math.max(runs, 10)}: until its frame begins / until it is painted`);
+  for (const target of [ours, ...(keen ? [keen] : [])]) {
+    const { times, context, page } = await newPuzzles(target);
+    console.log(`  ${target.name}: ${ms(median(times.map((t) => t[0])))} / ${ms(median(times.map((t) => t[1])))}`);
+    if (target === ours) {
+      const client = await page.createCDPSession();
+      await client.send("HeapProfiler.collectGarbage");
+      const heap = await client.send("Runtime.getHeapUsage");
+      const { nodes } = await client.send("Memory.getDOMCounters");
+      console.log(`  ours after ${times.length + 1} puzzles: JavaScript heap ${kb(heap.usedSize)}, ${nodes} DOM nodes`);
+    }
+    await context.close();
+  }
 }
 
 await browser.close();
-game.server.close();
-empty.server.close();
+for (const served of servers) served.server.close();
 fs.rmSync(profile, { recursive: true, force: true });
 fs.rmSync(emptyDir, { recursive: true, force: true });

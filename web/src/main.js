@@ -196,7 +196,8 @@ function play(game) {
   const fillWorksheet = () => renderWorksheet(ui.worksheet, game.worksheet(), ui.withSolution.checked);
   window.addEventListener("beforeprint", fillWorksheet);
   window.addEventListener("afterprint", () => ui.worksheet.replaceChildren());
-  ui.print.addEventListener("click", () => {
+  ui.print.addEventListener("click", async () => {
+    await loadAllPictures();
     fillWorksheet();
     window.print();
   });
@@ -210,6 +211,13 @@ function play(game) {
   ui.main.removeAttribute("aria-busy");
   document.documentElement.dataset.ready = "true";
   performance.mark("razuraviziv-first-puzzle");
+  // Once the first puzzle has been drawn: the service worker, which fetches every file once
+  // more for offline play, and the other sets' pictures, so that choosing or printing one
+  // waits for nothing.
+  requestAnimationFrame(() => setTimeout(() => {
+    watchForUpdates(ui.update);
+    loadAllPictures();
+  }, 0));
 }
 
 async function start() {
@@ -239,5 +247,4 @@ async function start() {
   play(game);
 }
 
-watchForUpdates(ui.update);
 start();

@@ -12,6 +12,9 @@ import { kSheet as kFirstSheet } from "./picture_data_first.js";
 const sheets = new Map();
 /** @type {Promise<void> | null} */
 let more = null;
+/** The sheets' images, kept so that the browser keeps their documents made. */
+/** @type {HTMLImageElement[]} */
+const warm = [];
 
 /**
  * Makes a sheet's pictures available to the page's style: the class sheet-NAME shows the
@@ -33,7 +36,14 @@ function addSheet(name, sheet) {
   const style = new CSSStyleSheet();
   style.replaceSync(rules.join("\n"));
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, style];
+  // The browser makes the image's document now, while the game core loads, rather than at
+  // the first paint of the pictures.
+  const image = new Image();
+  image.src = sheet.image;
+  image.decode().catch(() => {});
+  warm.push(image);
 }
+
 addSheet("first", kFirstSheet);
 
 /**

@@ -4,6 +4,7 @@
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 import { serve } from "../tools/serve.mjs";
 import { siteDir } from "./support.mjs";
@@ -86,3 +87,46 @@ export async function drawsSomething(page, element) {
   await element.evaluate((e) => /** @type {SVGElement | HTMLElement} */ (e).style.removeProperty("visibility"));
   return !Buffer.from(shown).equals(Buffer.from(hidden));
 }
+
+/** @param {number} ms */
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/**
+ * The page's clock stands where the test puts it (window.testNow, from 0 on): it ticks, but
+ * time passes only when the test says so.
+ * @param {import("puppeteer-core").Page} page
+ */
+export const settableTime = (page) =>
+  page.evaluateOnNewDocument(() => {
+    /** @type {any} */ (window).testNow = 0;
+    Object.defineProperty(performance, "now", { value: () => /** @type {any} */ (window).testNow });
+  });
+
+/**
+ * Waits for the clock's first tick, which takes the point of second 0 from a fresh game.
+ * @param {import("puppeteer-core").Page} page
+ */
+export const firstTick = (page) => page.waitForFunction(() => document.querySelector("#score")?.textContent === "Punkte 19");
+
+/** @param {import("puppeteer-core").Page} page */
+export const labels = async (page) => ({ errors: await textOf(page, "#errors"), score: await textOf(page, "#score") });
+
+/**
+ * Starts a browser and a server of the built site before a file's tests, and ends both after.
+ * @returns {{chromium: Awaited<ReturnType<typeof launchBrowser>>, site: Awaited<ReturnType<typeof serveSite>>}}
+ */
+export function browserAndSite() {
+  const shared = /** @type {any} */ ({});
+  before(async () => {
+    shared.site = await serveSite();
+    shared.chromium = await launchBrowser();
+  });
+  after(async () => {
+    await shared.chromium?.close();
+    shared.site?.server.close();
+  });
+  return shared;
+}
+
+// A hung browser fails its test instead of the whole run.
+export const kTestTimeoutMs = 180_000;

@@ -29,8 +29,9 @@ const kTypes = /** @type {Record<string, string>} */ ({
  * takes any free port (the tests', so that runs side by side never meet).
  * @param {string} dir
  * @param {number} port
- * @param {{maxAge?: number}} [options] maxAge: let browsers keep every file but sw.js for so many
- *   seconds, as many hosts do (by default every file is asked for anew)
+ * @param {{maxAge?: number, policy?: boolean}} [options] maxAge: let browsers keep every file but
+ *   sw.js for so many seconds, as many hosts do (by default every file is asked for anew);
+ *   policy: false sends no Content-Security-Policy (for the benchmark's other pages)
  * @returns {Promise<{server: http.Server, url: string}>}
  */
 export function serve(dir, port = 8080, options = {}) {
@@ -54,7 +55,7 @@ export function serve(dir, port = 8080, options = {}) {
       /** @type {Record<string, string>} */
       const headers = {
         "Content-Type": type,
-        "Content-Security-Policy": kContentSecurityPolicy,
+        ...(options.policy === false ? {} : { "Content-Security-Policy": kContentSecurityPolicy }),
         "X-Content-Type-Options": "nosniff",
         "Cache-Control": options.maxAge && path.basename(file) !== "sw.js" ? `max-age=${options.maxAge}` : "no-cache",
         Vary: "Accept-Encoding",

@@ -1,51 +1,19 @@
-// The page in headless Chromium, through real input only: mouse, touch and keys.
+// Playing the page in headless Chromium, through real input only: mouse, touch and keys.
 
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
-import { createRequire } from "node:module";
-import { cell, centreOf, drawsSomething, launchBrowser, openGame, serveSite, textOf } from "./browser.mjs";
+import { browserAndSite, cell, centreOf, drawsSomething, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
 import { nativeStates } from "./support.mjs";
 
-// A hung browser fails its test instead of the whole run.
-const kTestTimeoutMs = 180_000;
-
-/** @type {Awaited<ReturnType<typeof launchBrowser>>} */
-let chromium;
-/** @type {Awaited<ReturnType<typeof serveSite>>} */
-let site;
-
-before(async () => {
-  site = await serveSite();
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  site?.server.close();
-});
-
-/** @param {number} ms */
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-/**
- * The page's clock stands still at 0: it ticks, but no time passes.
- * @param {import("puppeteer-core").Page} page
- */
-const stopTime = (page) => page.evaluateOnNewDocument(() => Object.defineProperty(performance, "now", { value: () => 0 }));
-
-/** @param {import("puppeteer-core").Page} page */
-const labels = async (page) => ({ errors: await textOf(page, "#errors"), score: await textOf(page, "#score") });
+const shared = browserAndSite();
 
 test("example 0 played by clicks ends with the score and the message of the native build", { timeout: kTestTimeoutMs }, async () => {
   const seed = 2026;
   /** @type {string[]} */
   const errors = [];
-  const { page, context } = await openGame(chromium.browser, `${site.url}?seed=${seed}`, {
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
     before: async (page) => {
-      await stopTime(page);
+      await settableTime(page);
       // Anything the page's policy refused, or any error, shows here.
       page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
       page.on("pageerror", (error) => errors.push(String(error)));
@@ -82,8 +50,8 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
   const seed = 11;
   const [state] = nativeStates(seed, ["start 0 0"]);
   const rowOf = (/** @type {number} */ digit) => state.rows.indexOf(digit) + 1;
-  const { page, context } = await openGame(chromium.browser, `${site.url}?seed=${seed}`, {
-    width: 390, height: 844, touch: true, before: stopTime,
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
+    width: 390, height: 844, touch: true, before: settableTime,
   });
   await page.waitForFunction(() => document.querySelector("#score")?.textContent === "Punkte 19");
   const score = await textOf(page, "#score");
@@ -165,7 +133,7 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
 test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async () => {
   const seed = 99;
   const [state] = nativeStates(seed, ["start 0 0"]);
-  const { page, context } = await openGame(chromium.browser, `${site.url}?seed=${seed}`, { before: stopTime });
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
   const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.id ?? "");
   // Tab reaches the grid: one stop, on row 1's first digit.
   for (let i = 0; i < 5 && !(await focused()).endsWith(": 0"); ++i) await page.keyboard.press("Tab");
@@ -212,7 +180,7 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
 });
 
 test("every picture of the four sets, the digits and the help is drawn", { timeout: kTestTimeoutMs }, async () => {
-  const { page, context } = await openGame(chromium.browser, `${site.url}?seed=4`, { before: stopTime });
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=4`, { before: settableTime });
   /** @type {string[]} */
   const blank = [];
   const check = async (/** @type {string} */ selector, /** @type {string} */ what) => {
@@ -240,7 +208,7 @@ test("every picture of the four sets, the digits and the help is drawn", { timeo
 test("the closing message takes the focus and blocks the board while the clock goes on", { timeout: kTestTimeoutMs }, async () => {
   const seed = 5;
   const [state] = nativeStates(seed, ["start 0 0"]);
-  const { page, context } = await openGame(chromium.browser, `${site.url}?seed=${seed}`);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`);
   for (let digit = 0; digit < 10; ++digit) {
     const { x, y } = await centreOf(page, cell(state.rows.indexOf(digit) + 1, digit));
     await page.mouse.click(x, y);
@@ -267,164 +235,5 @@ test("the closing message takes the focus and blocks the board while the clock g
   const stopped = await textOf(page, "#clock");
   await sleep(2000);
   assert.equal(await textOf(page, "#clock"), stopped);
-  await context.close();
-});
-
-test("phones, and a desktop at 200 % zoom: nothing scrolls sideways, no button is smaller than 24 × 24, no text below 14 px", { timeout: kTestTimeoutMs }, async () => {
-  // A window of 1280 × 800 zoomed to 200 % lays out 640 × 400 CSS px at two device pixels each.
-  for (const [width, height, touch, scale] of [[320, 568, true, 3], [390, 844, true, 3], [844, 390, true, 3], [640, 400, false, 2]]) {
-    const { page, context } = await openGame(chromium.browser, `${site.url}?seed=1`, { width, height, touch, scale });
-    const facts = await page.evaluate(() => {
-      const visible = (/** @type {Element} */ e) => e.getClientRects().length > 0 && !e.closest(".visually-hidden");
-      const small = [...document.querySelectorAll("button")]
-        .filter(visible)
-        .map((b) => b.getBoundingClientRect())
-        .filter((r) => r.width < 24 || r.height < 24);
-      const textElements = [...document.querySelectorAll("body *")].filter(
-        (e) => visible(e) && [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent?.trim()));
-      return {
-        overflow: document.documentElement.scrollWidth - window.innerWidth,
-        small: small.length,
-        smallestText: Math.min(...textElements.map((e) => parseFloat(getComputedStyle(e).fontSize))),
-        cells: document.querySelectorAll("#answer-rows .cell").length,
-      };
-    });
-    assert.deepEqual(facts, { overflow: 0, small: 0, smallestText: facts.smallestText, cells: 110 }, `${width} × ${height}`);
-    assert.ok(facts.smallestText >= 14, `${width} × ${height}: text of ${facts.smallestText} px`);
-    await context.close();
-  }
-});
-
-test("axe finds no violation: fresh game, mid-game, message open, phone", { timeout: kTestTimeoutMs }, async () => {
-  const require = createRequire(import.meta.url);
-  const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
-  /** @param {import("puppeteer-core").Page} page @param {string} when */
-  const check = async (page, when) => {
-    const violations = await page.evaluate(async (source) => {
-      if (!("axe" in window)) new Function(source)();
-      const result = await /** @type {any} */ (window).axe.run(document);
-      return result.violations.map((/** @type {any} */ v) => `${v.id}: ${v.nodes.map((/** @type {any} */ n) => n.target).join(", ")}`);
-    }, axeSource);
-    assert.deepEqual(violations, [], when);
-  };
-  const seed = 8;
-  const [state] = nativeStates(seed, ["start 0 0"]);
-  // axe is injected as a script of the test; the page's policy would refuse it.
-  const bypass = (/** @type {import("puppeteer-core").Page} */ page) => page.setBypassCSP(true);
-  const desktop = await openGame(chromium.browser, `${site.url}?seed=${seed}`, { before: bypass });
-  await check(desktop.page, "fresh game");
-  for (let digit = 0; digit < 9; ++digit) {
-    const { x, y } = await centreOf(desktop.page, cell(state.rows.indexOf(digit) + 1, digit));
-    await desktop.page.mouse.click(x, y, { button: digit % 3 === 0 ? "right" : "left" });
-  }
-  await check(desktop.page, "mid-game");
-  const { x, y } = await centreOf(desktop.page, cell(state.rows.indexOf(9) + 1, 9));
-  await desktop.page.mouse.click(x, y);
-  await desktop.page.waitForSelector("#message[open]");
-  await check(desktop.page, "message open");
-  await desktop.context.close();
-  const phone = await openGame(chromium.browser, `${site.url}?seed=${seed}`, { width: 320, height: 568, touch: true, before: bypass });
-  await check(phone.page, "phone");
-  await phone.context.close();
-});
-
-test("installed once, the game starts and plays offline, and Chromium finds it installable", { timeout: kTestTimeoutMs }, async () => {
-  const own = await serveSite();
-  const { page } = await openGame(chromium.browser, `${own.url}?seed=3`, { lasting: true });
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  const client = await page.createCDPSession();
-  const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
-  assert.deepEqual(installabilityErrors, []);
-  // Offline: the server is gone.
-  const closed = new Promise((resolve) => own.server.close(resolve));
-  own.server.closeAllConnections();
-  await closed;
-
-  await page.reload();
-  await page.waitForSelector("html[data-ready]");
-  assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), "true");
-  const [state] = nativeStates(3, ["start 0 0"]);
-  const { x, y } = await centreOf(page, cell(1, state.rows[0]));
-  await page.mouse.click(x, y);
-  assert.equal(await page.$$eval('#answer-rows .cell[data-row="1"]', (cells) => cells.length), 1);
-  const picture = await page.$("#equations [role=img]");
-  assert.ok(picture && await drawsSomething(page, picture), "the pictures came from the cache");
-  await page.close();
-});
-
-test("bad conditions: a blocked .wasm, a bad seed and no JavaScript each get a German note", { timeout: kTestTimeoutMs }, async () => {
-  const blocked = await openGame(chromium.browser, site.url, {
-    before: async (page) => {
-      await page.setRequestInterception(true);
-      page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
-    },
-  });
-  assert.equal(await blocked.page.evaluate(() => document.documentElement.dataset.ready), "failed");
-  assert.match(await textOf(blocked.page, "#notice"), /^Das Spiel konnte nicht geladen werden\./);
-  await blocked.context.close();
-
-  const badSeed = await openGame(chromium.browser, `${site.url}?seed=4294967296`);
-  assert.match(await textOf(badSeed.page, "#notice"), /keine ganze Zahl von 0 bis 4294967295\. Es gilt ein zufälliges Spiel\./);
-  assert.equal(await badSeed.page.$$eval("#answer-rows .cell", (cells) => cells.length), 110);
-  await badSeed.context.close();
-
-  const context = await chromium.browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setJavaScriptEnabled(false);
-  await page.goto(site.url);
-  assert.match(await page.$eval("main", (main) => main.innerText), /Razuraviziv braucht JavaScript\./);
-  await context.close();
-});
-
-test("the worksheet prints as vectors: one page, two with the solution, gradients kept", { timeout: kTestTimeoutMs }, async () => {
-  const seed = 12;
-  const [state] = nativeStates(seed, ["start 0 0"]);
-  const { page, context } = await openGame(chromium.browser, `${site.url}?seed=${seed}`);
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-print-"));
-  /** @param {string} name */
-  const pdf = async (name) => {
-    const file = path.join(dir, name);
-    await page.pdf({ path: file, preferCSSPageSize: true });
-    const info = execFileSync("pdfinfo", [file], { encoding: "utf8" });
-    return {
-      pages: Number(/^Pages:\s+(\d+)/m.exec(info)?.[1]),
-      text: execFileSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" }).replace(/[ \t]+/g, " "),
-      images: execFileSync("pdfimages", ["-list", file], { encoding: "utf8" }).trim().split("\n").length - 2,
-    };
-  };
-  // A digit solved on screen stays a picture on paper: the sheet is the puzzle as dealt.
-  const claim = await centreOf(page, cell(1, state.rows[0]));
-  await page.mouse.click(claim.x, claim.y);
-  const sheet = await pdf("sheet.pdf");
-  assert.deepEqual(await page.$$eval("#worksheet .sheet:first-child [data-picture]", (pictures) =>
-    pictures.map((picture) => Number(/** @type {HTMLElement} */ (picture).dataset.picture)).filter((id) => id >= 14040 && id <= 14049)),
-  [], "no digit picture on the puzzle page");
-  assert.equal(sheet.pages, 1);
-  assert.equal(sheet.images, 0, "the pictures stay vectors");
-  for (const text of ["Razuraviziv", "Name: ______________________ Datum: ______________", "Welche Ziffer steht für welches Bild?"]) {
-    assert.ok(sheet.text.includes(text), text);
-  }
-  assert.ok(!sheet.text.includes("Lösung"));
-  assert.doesNotMatch(sheet.text, /[0-9]/, "the puzzle page gives no digit away");
-
-  await page.click("#with-solution");
-  const both = await pdf("with-solution.pdf");
-  assert.equal(both.pages, 2);
-  assert.equal(both.images, 0);
-  assert.ok(both.text.includes("Lösung") && both.text.includes("Die Aufgaben:"));
-  assert.doesNotMatch(both.text.split("\f")[0], /[0-9]/, "the puzzle page gives no digit away");
-  state.equations.forEach((equation, i) => {
-    const [, a, sign, b, c] = /^(\d+)([+-])(\d+)=(\d+)$/.exec(equation) ?? [];
-    assert.ok(both.text.includes(`${i + 1}. ${a} ${sign} ${b} = ${c}`), equation);
-  });
-
-  // "Symbole 2" shades its pictures with gradients, which reach the paper as PDF shadings.
-  const shaded = (/** @type {string} */ name) => fs.readFileSync(path.join(dir, name)).includes("/ShadingType");
-  assert.ok(!shaded("with-solution.pdf"), "the food pictures have no gradients");
-  const { x, y } = await centreOf(page, 'input[name="picture-set"][value="2"]');
-  await page.mouse.click(x, y);
-  await pdf("symbols-2.pdf");
-  assert.ok(shaded("symbols-2.pdf"), "the gradients of \"Symbole 2\" are printed");
-  fs.rmSync(dir, { recursive: true, force: true });
   await context.close();
 });

@@ -1,0 +1,147 @@
+// What a child sees and a screen reader hears of a move: a wrong press marked at its cell,
+// the changed labels announced once (never the clock's drain), and the focus back where it
+// was after the closing message.
+
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { browserAndSite, cell, centreOf, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep } from "./browser.mjs";
+import { nativeStates } from "./support.mjs";
+
+const shared = browserAndSite();
+
+/**
+ * Keeps what the page's live regions are told from now on, as a screen reader would hear it.
+ * @param {import("puppeteer-core").Page} page
+ */
+const listen = (page) =>
+  page.evaluate(() => {
+    /** @type {any} */ (window).heard = [];
+    for (const region of document.querySelectorAll("[role=status], [role=alert], [aria-live]:not([aria-live=off])")) {
+      new MutationObserver(() => /** @type {any} */ (window).heard.push(region.textContent?.trim() ?? ""))
+        .observe(region, { childList: true, characterData: true, subtree: true });
+    }
+  });
+/** @param {import("puppeteer-core").Page} page @returns {Promise<string[]>} */
+const heard = (page) => page.evaluate(() => /** @type {any} */ (window).heard);
+
+test("a wrong claim and a wrong strike-out flash red at the cell, without moving anything", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 17;
+  const [state] = nativeStates(seed, ["start 0 0"]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
+  await firstTick(page);
+  const wrong = cell(1, (state.rows[0] + 1) % 10);
+  const pixels = async (/** @type {string} */ selector) => {
+    const box = await (await page.$(selector))?.boundingBox();
+    assert.ok(box);
+    return { box, shot: Buffer.from(await page.screenshot({ clip: box })) };
+  };
+  const calm = await pixels(wrong);
+  const { x, y } = await centreOf(page, wrong);
+  await page.mouse.click(x, y);
+  const marked = await pixels(wrong);
+  assert.equal((await labels(page)).errors, "Fehler 1");
+  assert.notDeepEqual(marked.shot, calm.shot, "the wrong cell shows it at once");
+  assert.deepEqual(marked.box, calm.box, "and stays where it was");
+  await sleep(700);
+  assert.deepEqual((await pixels(wrong)).shot, calm.shot, "the mark is gone after a moment");
+
+  // Striking out the row's own digit is wrong too: the cell stays, marked.
+  const own = cell(2, state.rows[1]);
+  const ownCalm = await pixels(own);
+  const at = await centreOf(page, own);
+  await page.mouse.click(at.x, at.y, { button: "right" });
+  assert.equal((await labels(page)).errors, "Fehler 2");
+  assert.notDeepEqual((await pixels(own)).shot, ownCalm.shot);
+  await context.close();
+});
+
+test("without motion the mark of a wrong press stands still until the next move", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 17;
+  const [state] = nativeStates(seed, ["start 0 0"]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
+    before: async (page) => {
+      await settableTime(page);
+      await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+    },
+  });
+  const wrong = cell(1, (state.rows[0] + 1) % 10);
+  const box = await (await page.$(wrong))?.boundingBox();
+  assert.ok(box);
+  const calm = Buffer.from(await page.screenshot({ clip: box }));
+  const { x, y } = await centreOf(page, wrong);
+  await page.mouse.click(x, y);
+  const marked = Buffer.from(await page.screenshot({ clip: box }));
+  await sleep(700);
+  assert.deepEqual(Buffer.from(await page.screenshot({ clip: box })), marked, "the mark stands");
+  assert.notDeepEqual(marked, calm);
+  const other = await centreOf(page, cell(3, (state.rows[2] + 1) % 10));
+  await page.mouse.click(other.x, other.y, { button: "right" });
+  assert.deepEqual(Buffer.from(await page.screenshot({ clip: box })), calm, "gone at the next move");
+  await context.close();
+});
+
+test("moves are announced by what they changed, once; the clock's drain and its ticks are not", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 23;
+  const [state] = nativeStates(seed, ["start 0 0"]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
+  await firstTick(page);
+  await listen(page);
+  // Ten seconds pass: the clock shows them and takes a point, unannounced.
+  await page.evaluate(() => ((/** @type {any} */ (window).testNow = 10_500)));
+  await page.waitForFunction(() => document.querySelector("#score")?.textContent === "Punkte 18");
+  assert.equal(await page.$eval("#clock", (clock) => clock.textContent?.trim()), "Zeit 00:10");
+  assert.deepEqual(await heard(page), [], "the clock is not read out by itself");
+
+  const click = async (/** @type {number} */ row, /** @type {number} */ column, /** @type {"left" | "right"} */ button = "left") => {
+    const { x, y } = await centreOf(page, cell(row, column));
+    await page.mouse.click(x, y, { button });
+  };
+  await click(1, (state.rows[0] + 1) % 10);
+  await click(2, (state.rows[1] + 1) % 10, "right");
+  await click(3, state.rows[2]);
+  const gained = (await labels(page)).score;
+  await click(4, (state.rows[3] + 1) % 10);
+  await click(5, (state.rows[4] + 1) % 10);
+  assert.deepEqual(await heard(page), ["Fehler 1, Punkte 8", gained, "Fehler 2, Punkte " + (Number(gained.split(" ")[1]) - 10),
+    "Fehler 3, Punkte " + (Number(gained.split(" ")[1]) - 20)],
+  "a wrong claim: errors and points; a strike-out of a wrong digit: nothing; a right claim: points");
+  await context.close();
+});
+
+test("after the closing message, by mouse, touch or keyboard, the focus is back where it was", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 5;
+  const [state] = nativeStates(seed, ["start 0 0"]);
+  const focused = (/** @type {import("puppeteer-core").Page} */ page) =>
+    page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.id ?? document.activeElement?.tagName);
+  const rowOf = (/** @type {number} */ digit) => state.rows.indexOf(digit) + 1;
+
+  // Played by keys from the grid, closed by a click on "OK": the focus goes back to the grid.
+  const keys = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
+  for (let i = 0; i < 8 && !(await keys.page.evaluate(() => document.activeElement?.classList.contains("cell"))); ++i) await keys.page.keyboard.press("Tab");
+  for (let digit = 0; digit < 10; ++digit) {
+    while ((await keys.page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).dataset.row)) !== String(rowOf(digit))) {
+      await keys.page.keyboard.press(Number(await keys.page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).dataset.row)) < rowOf(digit) ? "ArrowDown" : "ArrowUp");
+    }
+    await keys.page.keyboard.press(String(digit));
+  }
+  await keys.page.waitForSelector("#message[open]");
+  const ok = await centreOf(keys.page, "#message-ok");
+  await keys.page.mouse.click(ok.x, ok.y);
+  await keys.page.waitForSelector("#message:not([open])");
+  assert.match(await focused(keys.page), /^.+: 9, gelöst$/, "closed by mouse: the cell that had the focus, where 9 was claimed");
+  await keys.context.close();
+
+  // Played by touch, nothing focused: closed by a tap, the focus goes to the grid's cell,
+  // not to the page.
+  const touch = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { width: 390, height: 844, touch: true, before: settableTime });
+  for (let digit = 0; digit < 10; ++digit) {
+    const { x, y } = await centreOf(touch.page, cell(rowOf(digit), digit));
+    await touch.page.touchscreen.tap(x, y);
+  }
+  await touch.page.waitForSelector("#message[open]");
+  const tapOk = await centreOf(touch.page, "#message-ok");
+  await touch.page.touchscreen.tap(tapOk.x, tapOk.y);
+  await touch.page.waitForSelector("#message:not([open])");
+  assert.match(await focused(touch.page), /^.+: \d, gelöst$/, "closed by touch: the grid's cell");
+  await touch.context.close();
+});

@@ -1,0 +1,148 @@
+// The page on the screens children play on: what is in view without scrolling, the sizes of
+// pictures, targets and text, turning the device, and a swipe that starts on the grid.
+
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { browserAndSite, cell, centreOf, firstTick, kTestTimeoutMs, labels, openGame, settableTime, textOf } from "./browser.mjs";
+import { nativeStates } from "./support.mjs";
+
+const shared = browserAndSite();
+
+/**
+ * What a screen shows of the page: scrolling, the parts in view, the smallest target and text.
+ * @param {import("puppeteer-core").Page} page
+ */
+const screenFacts = (page) =>
+  page.evaluate(() => {
+    const shown = (/** @type {Element} */ e) => e.getClientRects().length > 0 && !e.closest(".visually-hidden");
+    const box = (/** @type {string} */ selector) => {
+      const r = /** @type {Element} */ (document.querySelector(selector)).getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    const inView = (/** @type {Element} */ e) => {
+      const r = e.getBoundingClientRect();
+      return r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+    };
+    // What a finger or a pointer presses: buttons, and each radio button and check box through
+    // its label.
+    const targets = [...document.querySelectorAll("button, label")].filter(shown);
+    const texts = [...document.querySelectorAll("body *")].filter(
+      (e) => shown(e) && [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent?.trim()));
+    const controls = [...document.querySelectorAll(".strip button, .strip label")].filter(shown);
+    return {
+      scrollsDown: document.documentElement.scrollHeight - innerHeight,
+      scrollsAcross: document.documentElement.scrollWidth - innerWidth,
+      task: box("#equations"),
+      grid: box("#answer-rows"),
+      cell: box("#answer-rows .cell"),
+      statusInView: ["#clock", "#errors", "#score"].every((s) => inView(/** @type {Element} */ (document.querySelector(s)))),
+      controlsOutOfView: controls.filter((c) => !inView(c)).map((c) => c.textContent?.trim()),
+      smallTargets: targets.map((t) => t.getBoundingClientRect()).filter((r) => r.width < 24 || r.height < 24).length,
+      smallestText: Math.min(...texts.map((e) => parseFloat(getComputedStyle(e).fontSize))),
+      cells: document.querySelectorAll("#answer-rows .cell").length,
+    };
+  });
+
+/** @param {{left: number, top: number, right: number, bottom: number}} r @param {number} width @param {number} height */
+const whole = (r, width, height) => r.left >= -0.5 && r.top >= -0.5 && r.right <= width + 0.5 && r.bottom <= height + 0.5;
+
+test("landscape screens show the whole design without scrolling, scaled to fit, every control in view", { timeout: kTestTimeoutMs }, async () => {
+  for (const [width, height, touch] of [[1366, 657, false], [1280, 720, false], [1536, 730, false], [1024, 768, true], [1920, 1080, false]]) {
+    const what = `${width} × ${height}`;
+    const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width, height, touch });
+    const facts = await screenFacts(page);
+    assert.deepEqual([facts.scrollsDown, facts.scrollsAcross, facts.controlsOutOfView, facts.statusInView, facts.smallTargets, facts.cells],
+      [0, 0, [], true, 0, 110], what);
+    // The design: task left, answers right, both from the top, and the whole of it as large
+    // as the screen allows (one side of the window meets the screen's).
+    assert.ok(facts.task.right <= facts.grid.left + 2 && Math.abs(facts.task.top - facts.grid.top) < 1, `${what}: side by side`);
+    const design = await page.$eval(".app", (app) => app.getBoundingClientRect().toJSON());
+    assert.ok(Math.abs(design.width - width) < 1 || Math.abs(design.height - height) < 1, `${what}: fills the screen's width or height`);
+    assert.ok(Math.abs(design.width / design.height - 1032 / 656) < 0.01, `${what}: in the design's proportions`);
+    // Text keeps the design's proportions: the clock's 19 and the instructions' 12 px.
+    const [clock, instructions] = await page.$$eval(["#clock", ".instructions"].join(","), (es) => es.map((e) => parseFloat(getComputedStyle(e).fontSize)));
+    assert.ok(Math.abs(clock / instructions - 19 / 12) < 0.02, `${what}: text in proportion`);
+    if (width === 1920) assert.ok(facts.cell.width >= 48, `${what}: cells of ${facts.cell.width} px`);
+    await context.close();
+  }
+});
+
+test("a phone on its side shows task and grid side by side, whole; upright the status bar stays in view", { timeout: kTestTimeoutMs }, async () => {
+  const cases = [
+    // width, height, what must be wholly in view without scrolling
+    { width: 844, height: 390, fits: true, beside: true },
+    { width: 740, height: 360, fits: true, beside: true },
+    { width: 390, height: 844, fits: true, beside: false },
+    { width: 768, height: 1024, fits: true, beside: false },
+    { width: 360, height: 640, fits: false, beside: false },
+    { width: 320, height: 568, fits: false, beside: false },
+    // A desktop window of 1280 × 800 zoomed to 200 %: 640 × 400 CSS px.
+    { width: 640, height: 400, fits: true, beside: true, scale: 2, mouse: true },
+  ];
+  for (const c of cases) {
+    const what = `${c.width} × ${c.height}`;
+    const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`,
+      { width: c.width, height: c.height, touch: !c.mouse, scale: c.scale ?? 3 });
+    const facts = await screenFacts(page);
+    assert.deepEqual([facts.scrollsAcross, facts.smallTargets, facts.cells, facts.statusInView], [0, 0, 110, true], what);
+    assert.ok(facts.cell.width >= 24 && facts.cell.height >= 24, `${what}: cells of ${facts.cell.width} px`);
+    assert.ok(facts.smallestText >= 14, `${what}: text of ${facts.smallestText} px`);
+    assert.equal(facts.task.right <= facts.grid.left + 1, c.beside, `${what}: task and grid side by side`);
+    assert.equal(whole(facts.task, c.width, c.height) && whole(facts.grid, c.width, c.height), c.fits, `${what}: task and grid in view`);
+    // Scrolled down to the grid's last row, "Fehler", "Punkte" and the clock are still in view.
+    await page.$eval('#answer-rows .cell[data-row="10"]', (e) => e.scrollIntoView({ block: "end" }));
+    assert.equal((await screenFacts(page)).statusInView, true, `${what}: the status in view with the last row`);
+    await context.close();
+  }
+});
+
+test("turning the device lays the page out anew and keeps the game", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 21;
+  const [state] = nativeStates(seed, ["start 0 0"]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`,
+    { width: 390, height: 844, touch: true, before: settableTime });
+  await firstTick(page);
+  const { x, y } = await centreOf(page, cell(1, state.rows[0]));
+  await page.touchscreen.tap(x, y);
+  const before = { ...(await labels(page)), equations: await textOf(page, "#equations"), cells: await page.$$eval("#answer-rows .cell", (c) => c.length) };
+  await page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+  const facts = await screenFacts(page);
+  assert.ok(facts.task.right <= facts.grid.left + 1, "side by side once turned");
+  assert.ok(whole(facts.grid, 844, 390), "the grid in view once turned");
+  assert.deepEqual({ ...(await labels(page)), equations: await textOf(page, "#equations"), cells: await page.$$eval("#answer-rows .cell", (c) => c.length) },
+    before, "the same game");
+  await context.close();
+});
+
+test("a swipe that starts on the grid scrolls the page and presses nothing", { timeout: kTestTimeoutMs }, async () => {
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=3`,
+    { width: 320, height: 568, touch: true, before: settableTime });
+  await firstTick(page);
+  const before = { ...(await labels(page)), cells: await page.$$eval("#answer-rows .cell", (c) => c.length) };
+  const { x, y } = await centreOf(page, cell(2, 4));
+  await page.touchscreen.touchStart(x, y);
+  for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(x, y - 15 * step);
+  await page.touchscreen.touchEnd();
+  await page.waitForFunction(() => window.scrollY > 0);
+  assert.deepEqual({ ...(await labels(page)), cells: await page.$$eval("#answer-rows .cell", (c) => c.length) }, before);
+  await context.close();
+});
+
+test("the instructions say where the grid is, and on touch screens how to strike out", { timeout: kTestTimeoutMs }, async () => {
+  const design = "Jedes Symbol stellt eine Ziffer von 0 bis 9 dar.\nDurch Anklicken der zu dem Symbol gehörenden Ziffer auf der rechten Seite ist die\n" +
+    "Aufgabe zu lösen.\nDurch Klicken auf \"?\" wird eine richtige Ziffer als Hilfe gegeben.";
+  const cases = [
+    { width: 1366, height: 657, touch: false, text: design },
+    { width: 1024, height: 768, touch: true, text: design },
+    { width: 390, height: 844, touch: true, text: /^Jedes Symbol .*\nDurch Antippen der .* Ziffer im Lösungsfeld unten ist die Aufgabe zu lösen\.\nDurch Tippen auf "\?" .*\nLanges Drücken auf eine Ziffer streicht sie aus\.$/ },
+    { width: 844, height: 390, touch: true, text: /\nDurch Antippen der .* Ziffer auf der rechten Seite ist die Aufgabe zu lösen\.\n.*\nLanges Drücken auf eine Ziffer streicht sie aus\.$/ },
+    { width: 640, height: 400, touch: false, text: /\nDurch Anklicken der .* Ziffer auf der rechten Seite ist die Aufgabe zu lösen\.\nDurch Klicken auf "\?" wird eine richtige Ziffer als Hilfe gegeben\.$/ },
+  ];
+  for (const c of cases) {
+    const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width: c.width, height: c.height, touch: c.touch });
+    const shown = await page.$eval(".instructions", (p) => /** @type {HTMLElement} */ (p).innerText.trim());
+    if (typeof c.text === "string") assert.equal(shown, c.text, `${c.width} × ${c.height}`);
+    else assert.match(shown, c.text, `${c.width} × ${c.height}`);
+    await context.close();
+  }
+});

@@ -1,0 +1,228 @@
+// The page as a site: accessibility by axe, offline play, updates, bad conditions and print.
+
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { createRequire } from "node:module";
+import { browserAndSite, cell, centreOf, drawsSomething, kTestTimeoutMs, openGame, serveSite, textOf } from "./browser.mjs";
+import { nativeStates, repo, siteDir } from "./support.mjs";
+import { serve } from "../tools/serve.mjs";
+import { writeServiceWorker } from "../tools/service_worker.mjs";
+
+const shared = browserAndSite();
+
+test("axe finds no violation: fresh game, mid-game, message open, phone", { timeout: kTestTimeoutMs }, async () => {
+  const require = createRequire(import.meta.url);
+  const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+  /** @param {import("puppeteer-core").Page} page @param {string} when */
+  const check = async (page, when) => {
+    const violations = await page.evaluate(async (source) => {
+      if (!("axe" in window)) new Function(source)();
+      const result = await /** @type {any} */ (window).axe.run(document);
+      return result.violations.map((/** @type {any} */ v) => `${v.id}: ${v.nodes.map((/** @type {any} */ n) => n.target).join(", ")}`);
+    }, axeSource);
+    assert.deepEqual(violations, [], when);
+  };
+  const seed = 8;
+  const [state] = nativeStates(seed, ["start 0 0"]);
+  // axe is injected as a script of the test; the page's policy would refuse it.
+  const bypass = (/** @type {import("puppeteer-core").Page} */ page) => page.setBypassCSP(true);
+  const desktop = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: bypass });
+  await check(desktop.page, "fresh game");
+  for (let digit = 0; digit < 9; ++digit) {
+    const { x, y } = await centreOf(desktop.page, cell(state.rows.indexOf(digit) + 1, digit));
+    await desktop.page.mouse.click(x, y, { button: digit % 3 === 0 ? "right" : "left" });
+  }
+  await check(desktop.page, "mid-game");
+  const { x, y } = await centreOf(desktop.page, cell(state.rows.indexOf(9) + 1, 9));
+  await desktop.page.mouse.click(x, y);
+  await desktop.page.waitForSelector("#message[open]");
+  await check(desktop.page, "message open");
+  await desktop.context.close();
+  const phone = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { width: 320, height: 568, touch: true, before: bypass });
+  await check(phone.page, "phone");
+  await phone.context.close();
+});
+
+test("installed once, the game starts and plays offline, and Chromium finds it installable", { timeout: kTestTimeoutMs }, async () => {
+  const own = await serveSite();
+  const { page } = await openGame(shared.chromium.browser, `${own.url}?seed=3`, { lasting: true });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const client = await page.createCDPSession();
+  const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+  // Offline: the server is gone.
+  const closed = new Promise((resolve) => own.server.close(resolve));
+  own.server.closeAllConnections();
+  await closed;
+
+  await page.reload();
+  await page.waitForSelector("html[data-ready]");
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), "true");
+  const [state] = nativeStates(3, ["start 0 0"]);
+  const { x, y } = await centreOf(page, cell(1, state.rows[0]));
+  await page.mouse.click(x, y);
+  assert.equal(await page.$$eval('#answer-rows .cell[data-row="1"]', (cells) => cells.length), 1);
+  const picture = await page.$("#equations [role=img]");
+  assert.ok(picture && await drawsSomething(page, picture), "the pictures came from the cache");
+  // The other sets' pictures, which the page loads when one is chosen, are kept as well.
+  const set = await centreOf(page, 'input[name="picture-set"][value="3"]');
+  await page.mouse.click(set.x, set.y);
+  await page.waitForFunction(() => document.querySelector("#answer-rows [role=img]")?.classList.contains("sheet-more"));
+  const figure = await page.$("#answer-rows [role=img]");
+  assert.ok(figure && await drawsSomething(page, figure), "the other sets came from the cache");
+  await page.close();
+});
+
+test("a new build reaches a player on a host that lets browsers keep files: offered at once, shown by the second reload", { timeout: kTestTimeoutMs }, async () => {
+  // Two builds that differ: this one, and the same with a changed script and its own worker.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-update-"));
+  const [first, second, live] = ["first", "second", "live"].map((name) => path.join(dir, name));
+  fs.cpSync(siteDir, first, { recursive: true });
+  fs.cpSync(siteDir, second, { recursive: true });
+  fs.appendFileSync(path.join(second, "app.js"), '\ndocument.documentElement.dataset.build = "second";\n');
+  const secondCache = writeServiceWorker(second, path.join(repo, "web", "sw.js"), "test");
+  fs.symlinkSync(first, live);
+  // Every file but sw.js may be kept by the browser for an hour, as many hosts set it.
+  const host = await serve(live, 0, { maxAge: 3600 });
+  const { page } = await openGame(shared.chromium.browser, `${host.url}?seed=4`, { lasting: true });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === "activated");
+
+  // The second build goes up; the player reloads once.
+  fs.symlinkSync(second, `${live}.new`);
+  fs.renameSync(`${live}.new`, live);
+  await page.reload();
+  await page.waitForSelector("html[data-ready]");
+  await page.evaluate(() => ((/** @type {any} */ (window).stillHere = true)));
+  await page.waitForSelector("#update:not([hidden])", { timeout: 30_000 });
+  assert.equal(await page.evaluate(() => /** @type {any} */ (window).stillHere), true, "the page did not reload by itself");
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.build), undefined, "the running game is the first build's");
+  assert.equal(await textOf(page, "#update"), "Neue Version – neu laden");
+  // The new worker deletes the old cache as it takes over.
+  await page.waitForFunction(async () => (await caches.keys()).length === 1);
+  assert.deepEqual(await page.evaluate(() => caches.keys()), [secondCache], "only the new version's cache is left");
+
+  // The second reload, here by the offer, shows the new build.
+  const { x, y } = await centreOf(page, "#update");
+  await Promise.all([page.waitForNavigation(), page.mouse.click(x, y)]);
+  await page.waitForSelector("html[data-ready]");
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.build), "second");
+  assert.equal(await page.$eval("#update", (offer) => /** @type {HTMLElement} */ (offer).hidden), true, "nothing more to offer");
+  await page.close();
+  host.server.close();
+  fs.rmSync(dir, { recursive: true, force: true });
+});
+
+/**
+ * The controls that could be used: enabled buttons, radio buttons and check boxes.
+ * @param {import("puppeteer-core").Page} page
+ */
+const usableControls = (page) =>
+  page.$$eval("button, input", (controls) =>
+    controls.filter((c) => !c.matches(":disabled") && c.getClientRects().length > 0 && !c.closest("dialog"))
+      .map((c) => c.id || c.textContent?.trim() || /** @type {HTMLInputElement} */ (c).value));
+
+test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a German note, no game that looks playable", { timeout: kTestTimeoutMs }, async () => {
+  /** @param {(url: string) => boolean} refused */
+  const without = (refused) => async (/** @type {import("puppeteer-core").Page} */ page) => {
+    await page.setRequestInterception(true);
+    page.on("request", (request) => (refused(request.url()) ? request.abort() : request.continue()));
+  };
+  const blocked = await openGame(shared.chromium.browser, shared.site.url, { before: without((url) => url.endsWith(".wasm")) });
+  assert.equal(await blocked.page.evaluate(() => document.documentElement.dataset.ready), "failed");
+  assert.match(await textOf(blocked.page, "#notice"), /^Das Spiel konnte nicht geladen werden\./);
+  assert.deepEqual(await usableControls(blocked.page), [], "no control that does nothing");
+  assert.equal(await blocked.page.$eval(".panels", (panels) => getComputedStyle(panels).visibility), "hidden");
+  await blocked.context.close();
+
+  // Without the page's script nothing marks the page; a few seconds on, the note shows.
+  const context = await shared.chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  await without((url) => url.endsWith("/app.js"))(page);
+  await page.goto(shared.site.url);
+  await page.waitForFunction(() => {
+    const note = document.querySelector(".late-notice");
+    return note !== null && getComputedStyle(note).visibility === "visible" && note.getBoundingClientRect().height > 0;
+  }, { timeout: 15_000 });
+  assert.match(await page.$eval(".late-notice", (note) => /** @type {HTMLElement} */ (note).innerText), /^Das Spiel konnte nicht geladen werden\./);
+  assert.equal(await page.$eval("main", (main) => main.getAttribute("aria-busy")), "true");
+  assert.deepEqual(await usableControls(page), []);
+  await context.close();
+
+  const badSeed = await openGame(shared.chromium.browser, `${shared.site.url}?seed=4294967296`);
+  assert.match(await textOf(badSeed.page, "#notice"), /keine ganze Zahl von 0 bis 4294967295\. Es gilt ein zufälliges Spiel\./);
+  assert.equal(await badSeed.page.$$eval("#answer-rows .cell", (cells) => cells.length), 110);
+  await badSeed.context.close();
+
+  const noScript = await shared.chromium.browser.createBrowserContext();
+  const quiet = await noScript.newPage();
+  await quiet.setJavaScriptEnabled(false);
+  await quiet.goto(shared.site.url);
+  assert.match(await quiet.$eval("main", (main) => main.innerText), /Razuraviziv braucht JavaScript\./);
+  assert.deepEqual(await usableControls(quiet), []);
+  await noScript.close();
+});
+
+test("the worksheet prints as vectors: one page, two with the solution, gradients kept", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 12;
+  const [state] = nativeStates(seed, ["start 0 0"]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-print-"));
+  /** @param {string} name */
+  const pdf = async (name) => {
+    const file = path.join(dir, name);
+    await page.pdf({ path: file, preferCSSPageSize: true });
+    const info = execFileSync("pdfinfo", [file], { encoding: "utf8" });
+    return {
+      pages: Number(/^Pages:\s+(\d+)/m.exec(info)?.[1]),
+      text: execFileSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" }).replace(/[ \t]+/g, " "),
+      images: execFileSync("pdfimages", ["-list", file], { encoding: "utf8" }).trim().split("\n").length - 2,
+    };
+  };
+  // A digit solved on screen stays a picture on paper: the sheet is the puzzle as dealt.
+  const claim = await centreOf(page, cell(1, state.rows[0]));
+  await page.mouse.click(claim.x, claim.y);
+  // The worksheet stands in the page only while it prints: its pictures are read then.
+  await page.evaluate(() => window.addEventListener("beforeprint", () => {
+    /** @type {any} */ (window).printed = [...document.querySelectorAll("#worksheet .sheet:first-child [data-picture]")]
+      .map((picture) => Number(/** @type {HTMLElement} */ (picture).dataset.picture));
+  }));
+  const sheet = await pdf("sheet.pdf");
+  const printed = await page.evaluate(() => /** @type {any} */ (window).printed);
+  assert.equal(printed.length, state.equations.join("").replace(/\D/g, "").length + 10, "a picture for each digit, and the table's ten");
+  assert.deepEqual(printed.filter((/** @type {number} */ id) => id >= 14040 && id <= 14049), [], "no digit picture on the puzzle page");
+  assert.equal(await page.$eval("#worksheet", (sheets) => sheets.children.length), 0, "taken down after printing");
+  assert.equal(sheet.pages, 1);
+  assert.equal(sheet.images, 0, "the pictures stay vectors");
+  for (const text of ["Razuraviziv", "Name: ______________________ Datum: ______________", "Welche Ziffer steht für welches Bild?"]) {
+    assert.ok(sheet.text.includes(text), text);
+  }
+  assert.ok(!sheet.text.includes("Lösung"));
+  assert.doesNotMatch(sheet.text, /[0-9]/, "the puzzle page gives no digit away");
+
+  await page.click("#with-solution");
+  const both = await pdf("with-solution.pdf");
+  assert.equal(both.pages, 2);
+  assert.equal(both.images, 0);
+  assert.ok(both.text.includes("Lösung") && both.text.includes("Die Aufgaben:"));
+  assert.doesNotMatch(both.text.split("\f")[0], /[0-9]/, "the puzzle page gives no digit away");
+  state.equations.forEach((equation, i) => {
+    const [, a, sign, b, c] = /^(\d+)([+-])(\d+)=(\d+)$/.exec(equation) ?? [];
+    assert.ok(both.text.includes(`${i + 1}. ${a} ${sign} ${b} = ${c}`), equation);
+  });
+
+  // "Symbole 2" shades its pictures with gradients, which reach the paper as PDF shadings.
+  const shaded = (/** @type {string} */ name) => fs.readFileSync(path.join(dir, name)).includes("/ShadingType");
+  assert.ok(!shaded("with-solution.pdf"), "the food pictures have no gradients");
+  const { x, y } = await centreOf(page, 'input[name="picture-set"][value="2"]');
+  await page.mouse.click(x, y);
+  await page.waitForFunction(() => document.querySelector("#answer-rows [role=img]")?.classList.contains("sheet-more"));
+  await pdf("symbols-2.pdf");
+  assert.ok(shaded("symbols-2.pdf"), "the gradients of \"Symbole 2\" are printed");
+  fs.rmSync(dir, { recursive: true, force: true });
+  await context.close();
+});
