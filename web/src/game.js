@@ -93,7 +93,7 @@ export class Game {
  * Loads the game core and makes a game of the seed.
  * @param {CreateModule} createModule the loader's factory
  * @param {number} seed
- * @param {{now?: () => number, wasmBinary?: Uint8Array, locateFile?: (path: string) => string}} [options]
+ * @param {{now?: () => number} & import("./types").ModuleOptions} [options]
  * @returns {Promise<Game>}
  */
 export async function loadGame(createModule, seed, options = {}) {

@@ -3,3 +3,6 @@ declare module "razuraviziv-core" {
   const createRazuraviziv: import("./types").CreateModule;
   export default createRazuraviziv;
 }
+
+// The game core, compiled by the page's first script (boot.js); null where that failed.
+declare var razuravizivCore: Promise<WebAssembly.Module | null> | undefined;

@@ -6,7 +6,7 @@ import { Announcer } from "./announcer.js";
 import { cellButtonAt, renderAnswerPanel } from "./answer_panel.js";
 import { loadGame } from "./game.js";
 import { GridCursor, attachGridInput } from "./grid_input.js";
-import { loadAllPictures, picturesReady } from "./pictures.js";
+import { loadAllPictures, makePictures, picturesReady } from "./pictures.js";
 import { randomSeed, seedFromQuery } from "./seed.js";
 import { renderTaskPanel } from "./task_panel.js";
 import { watchForUpdates } from "./updates.js";
@@ -232,7 +232,16 @@ async function start() {
   let game;
   performance.mark("razuraviziv-start");
   try {
-    game = await loadGame(createRazuraviziv, seed);
+    const compiling = globalThis.razuravizivCore ?? WebAssembly.compileStreaming(fetch("razuraviziv.wasm"));
+    makePictures();
+    const core = await compiling;
+    if (!core) throw new Error("razuraviziv.wasm fehlt");
+    game = await loadGame(createRazuraviziv, seed, {
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(core, imports).then((instance) => receive(instance, core));
+        return {};
+      },
+    });
   } catch {
     window.clearTimeout(patience);
     showNotice(kLoadFailed);

@@ -12,9 +12,11 @@ import { kSheet as kFirstSheet } from "./picture_data_first.js";
 const sheets = new Map();
 /** @type {Promise<void> | null} */
 let more = null;
-/** The sheets' images, kept so that the browser keeps their documents made. */
+/** The sheets' images not yet made, and those made, kept so that the browser keeps them. */
+/** @type {string[]} */
+const unmade = [];
 /** @type {HTMLImageElement[]} */
-const warm = [];
+const made = [];
 
 /**
  * Makes a sheet's pictures available to the page's style: the class sheet-NAME shows the
@@ -36,12 +38,20 @@ function addSheet(name, sheet) {
   const style = new CSSStyleSheet();
   style.replaceSync(rules.join("\n"));
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, style];
-  // The browser makes the image's document now, while the game core loads, rather than at
-  // the first paint of the pictures.
-  const image = new Image();
-  image.src = sheet.image;
-  image.decode().catch(() => {});
-  warm.push(image);
+  unmade.push(sheet.image);
+}
+
+/**
+ * Has the browser make the documents of the sheets' images now (called while the page waits
+ * for the game core) rather than at the first paint of their pictures.
+ */
+export function makePictures() {
+  for (const address of unmade.splice(0)) {
+    const image = new Image();
+    image.src = address;
+    image.decode().catch(() => {});
+    made.push(image);
+  }
 }
 
 addSheet("first", kFirstSheet);
@@ -57,7 +67,10 @@ export function picturesReady(ids) {
 
 /** Loads the pictures of the other sets; resolves at once where they are here. */
 export function loadAllPictures() {
-  more ??= import("./picture_data_more.js").then(({ kSheet }) => addSheet("more", kSheet));
+  more ??= import("./picture_data_more.js").then(({ kSheet }) => {
+    addSheet("more", kSheet);
+    makePictures();
+  });
   return more;
 }
 

@@ -78,6 +78,8 @@ export interface GameModule {
 
 export interface ModuleOptions {
   wasmBinary?: Uint8Array;
+  // Instantiates the game core with the loader's imports and hands the instance on.
+  instantiateWasm?: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
   locateFile?: (path: string) => string;
   print?: (text: string) => void;
   printErr?: (text: string) => void;

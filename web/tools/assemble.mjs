@@ -57,7 +57,8 @@ await esbuild.build({
   logLevel: "warning",
 });
 await esbuild.build({
-  entryPoints: [path.join(web, "style.css")],
+  entryPoints: [path.join(web, "style.css"), path.join(web, "src", "boot.js")],
+  entryNames: "[name]",
   minify: true,
   outdir: outDir,
   logLevel: "warning",

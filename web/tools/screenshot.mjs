@@ -1,5 +1,6 @@
-// The README's pictures of the browser version, docs/web-desktop.png and docs/web-phone.png:
-// the built site in headless Chromium with a fixed seed, a few digits found.
+// The README's pictures of the browser version on a Chromebook's, a tablet's and a phone's
+// screen (docs/web-chromebook.png, docs/web-tablet.png, docs/web-phone.png): the built site in
+// headless Chromium with a fixed seed, a few digits found.
 //   node web/tools/screenshot.mjs   (after scripts/build-web)
 
 import path from "node:path";
@@ -15,7 +16,7 @@ const game = await wasmGame(seed, { now: 0 });
 game.start(0, 0);
 const rows = game.worksheet().table.map((entry) => entry.digit);
 
-const site = await serveSite(8580);
+const site = await serveSite();
 const chromium = await launchBrowser();
 /** @param {import("puppeteer-core").Page} page */
 const play = async (page) => {
@@ -36,15 +37,17 @@ const clockAt = (page) =>
     Object.defineProperty(performance, "now", { value: () => (reads++ === 0 ? 0 : 83000) });
   });
 
-const desktop = await openGame(chromium.browser, `${site.url}?seed=${seed}`, { width: 1100, height: 720, before: clockAt });
-await play(desktop.page);
-await new Promise((resolve) => setTimeout(resolve, 1000));
-await desktop.page.screenshot({ path: path.join(repo, "docs/web-desktop.png") });
-
-const phone = await openGame(chromium.browser, `${site.url}?seed=${seed}`, { width: 390, height: 844, touch: true, before: clockAt });
-await play(phone.page);
-await new Promise((resolve) => setTimeout(resolve, 1000));
-await phone.page.screenshot({ path: path.join(repo, "docs/web-phone.png") });
+const screens = [
+  { name: "web-chromebook.png", width: 1366, height: 657, touch: false },
+  { name: "web-tablet.png", width: 1024, height: 768, touch: true },
+  { name: "web-phone.png", width: 390, height: 844, touch: true },
+];
+for (const screen of screens) {
+  const { page } = await openGame(chromium.browser, `${site.url}?seed=${seed}`, { ...screen, before: clockAt });
+  await play(page);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await page.screenshot({ path: path.join(repo, "docs", screen.name) });
+}
 
 await chromium.close();
 site.server.close();
