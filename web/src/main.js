@@ -235,10 +235,14 @@ async function start() {
     const compiling = globalThis.razuravizivCore ?? WebAssembly.compileStreaming(fetch("razuraviziv.wasm"));
     makePictures();
     const core = await compiling;
+    performance.mark("razuraviziv-compiled");
     if (!core) throw new Error("razuraviziv.wasm fehlt");
     game = await loadGame(createRazuraviziv, seed, {
       instantiateWasm: (imports, receive) => {
-        WebAssembly.instantiate(core, imports).then((instance) => receive(instance, core));
+        WebAssembly.instantiate(core, imports).then((instance) => {
+          performance.mark("razuraviziv-instantiated");
+          receive(instance, core);
+        });
         return {};
       },
     });

@@ -10,22 +10,31 @@ const kSpokenSign = /** @type {Record<string, string>} */ ({ "+": "plus", "-": "
 
 /**
  * The text of a sign: visible as drawn, spoken as the desktop's screen-reader text says it.
- * @param {string} sign
  * @param {string} className
  * @returns {HTMLElement}
  */
-export function signElement(sign, className) {
+function signElement(className) {
   const span = document.createElement("span");
   span.className = className;
-  span.dataset.sign = sign;
   const shown = document.createElement("span");
   shown.setAttribute("aria-hidden", "true");
-  shown.textContent = sign;
   const spoken = document.createElement("span");
   spoken.className = "visually-hidden";
-  spoken.textContent = ` ${kSpokenSign[sign] ?? sign} `;
   span.append(shown, spoken);
   return span;
+}
+
+/**
+ * Shows a sign in an element of signElement, changing only what differs.
+ * @param {HTMLElement} element
+ * @param {string} sign
+ */
+function showSign(element, sign) {
+  if (element.dataset.sign === sign) return;
+  element.dataset.sign = sign;
+  const [shown, spoken] = element.children;
+  shown.textContent = sign;
+  spoken.textContent = ` ${kSpokenSign[sign] ?? sign} `;
 }
 
 /**
@@ -39,8 +48,9 @@ export function signElement(sign, className) {
  */
 function glyphElement(glyph, there, pictureClass, signClass) {
   if ("sign" in glyph) {
-    if (there instanceof HTMLElement && there.dataset.sign === glyph.sign) return there;
-    return signElement(glyph.sign, signClass);
+    const element = there instanceof HTMLElement && there.dataset.sign ? there : signElement(signClass);
+    showSign(element, glyph.sign);
+    return element;
   }
   if (there instanceof HTMLSpanElement && there.getAttribute("role") === "img") {
     placePicture(there, glyph);
