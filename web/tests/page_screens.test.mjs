@@ -3,7 +3,7 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { browserAndSite, cell, centreOf, firstTick, kTestTimeoutMs, labels, openGame, settableTime, textOf } from "./browser.mjs";
+import { browserAndSite, cell, centreOf, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
 import { nativeStates } from "./support.mjs";
 
 const shared = browserAndSite();
@@ -124,6 +124,8 @@ test("a swipe that starts on the grid scrolls the page and presses nothing", { t
   for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(x, y - 15 * step);
   await page.touchscreen.touchEnd();
   await page.waitForFunction(() => window.scrollY > 0);
+  // Long enough for a long press, had the swipe been taken for one.
+  await sleep(700);
   assert.deepEqual({ ...(await labels(page)), cells: await page.$$eval("#answer-rows .cell", (c) => c.length) }, before);
   await context.close();
 });

@@ -51,6 +51,8 @@ test("installed once, the game starts and plays offline, and Chromium finds it i
   const own = await serveSite();
   const { page } = await openGame(shared.chromium.browser, `${own.url}?seed=3`, { lasting: true });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  assert.equal(await page.$eval("#update", (offer) => /** @type {HTMLElement} */ (offer).hidden), true,
+    "a first visit's worker is no new version");
   const client = await page.createCDPSession();
   const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
   assert.deepEqual(installabilityErrors, []);
