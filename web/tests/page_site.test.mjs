@@ -47,9 +47,12 @@ test("axe finds no violation: fresh game, mid-game, message open, phone", { time
   await phone.context.close();
 });
 
-test("installed once, the game starts and plays offline, and Chromium finds it installable", { timeout: kTestTimeoutMs }, async () => {
+test("installed once, the game starts and plays offline, and Chromium finds it installable", { timeout: kTestTimeoutMs }, async (t) => {
   const own = await serveSite();
+  t.after(() => own.server.closeAllConnections());
+  t.after(() => own.server.listening && own.server.close());
   const { page } = await openGame(shared.chromium.browser, `${own.url}?seed=3`, { lasting: true });
+  t.after(() => page.close());
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   assert.equal(await page.$eval("#update", (offer) => /** @type {HTMLElement} */ (offer).hidden), true,
     "a first visit's worker is no new version");
@@ -76,10 +79,9 @@ test("installed once, the game starts and plays offline, and Chromium finds it i
   await page.waitForFunction(() => document.querySelector("#answer-rows [role=img]")?.classList.contains("sheet-more"));
   const figure = await page.$("#answer-rows [role=img]");
   assert.ok(figure && await drawsSomething(page, figure), "the other sets came from the cache");
-  await page.close();
 });
 
-test("a new build reaches a player on a host that lets browsers keep files: offered at once, shown by the second reload", { timeout: kTestTimeoutMs }, async () => {
+test("a new build reaches a player on a host that lets browsers keep files: offered at once, shown by the second reload", { timeout: kTestTimeoutMs }, async (t) => {
   // Two builds that differ: this one, and the same with a changed script and its own worker.
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-update-"));
   const [first, second, live] = ["first", "second", "live"].map((name) => path.join(dir, name));
@@ -90,7 +92,11 @@ test("a new build reaches a player on a host that lets browsers keep files: offe
   fs.symlinkSync(first, live);
   // Every file but sw.js may be kept by the browser for an hour, as many hosts set it.
   const host = await serve(live, 0, { maxAge: 3600 });
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  t.after(() => host.server.closeAllConnections());
+  t.after(() => host.server.close());
   const { page } = await openGame(shared.chromium.browser, `${host.url}?seed=4`, { lasting: true });
+  t.after(() => page.close());
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === "activated");
 
@@ -114,9 +120,6 @@ test("a new build reaches a player on a host that lets browsers keep files: offe
   await page.waitForSelector("html[data-ready]");
   assert.equal(await page.evaluate(() => document.documentElement.dataset.build), "second");
   assert.equal(await page.$eval("#update", (offer) => /** @type {HTMLElement} */ (offer).hidden), true, "nothing more to offer");
-  await page.close();
-  host.server.close();
-  fs.rmSync(dir, { recursive: true, force: true });
 });
 
 /**
