@@ -329,7 +329,7 @@ TEST_F(Window, ATapClaimsAndALongPressStrikesOut)
             break;
         case TGesture::second_finger_later:
             QTest::touchEvent(panel, finger).press(0, at, panel);
-            QTest::touchEvent(panel, finger).stationary(0).press(1, at + QPoint(40, 0), panel);
+            QTest::touchEvent(panel, finger).move(0, at, panel).press(1, at + QPoint(40, 0), panel);
             QTest::qWait(TPaintBox::kLongPressMs + 200);
             QTest::touchEvent(panel, finger).release(0, at, panel).release(1, at + QPoint(40, 0), panel);
             break;

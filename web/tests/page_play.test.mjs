@@ -37,6 +37,9 @@ test("example 0 played by clicks ends with the score and the message of the nati
   await page.waitForSelector("#message[open]");
   assert.equal(await textOf(page, "#message-text"), native.message);
   assert.match(native.message, /^Gratulation! Du hast die Aufgabe gelöst!\nEndstand: /);
+  // The signs, changed from the first puzzle's to the example's, are said as they show.
+  assert.deepEqual(await page.$$eval("#equations [data-sign]", (signs) => signs.map((sign) => sign.textContent?.trim().replace(/\s+/g, " "))),
+    example.equations.flatMap((equation) => [equation.includes("-") ? "- minus" : "+ plus", "= gleich"]));
   // Every digit stands as itself in the task panel now.
   const alts = await page.$$eval("#equations [role=img]", (images) => images.map((image) => image.getAttribute("aria-label")));
   assert.ok(alts.every((alt) => /^[0-9]$/.test(alt)), alts.join(" "));

@@ -121,7 +121,9 @@ test("a swipe that starts on the grid scrolls the page and presses nothing", { t
   const before = { ...(await labels(page)), cells: await page.$$eval("#answer-rows .cell", (c) => c.length) };
   const { x, y } = await centreOf(page, cell(2, 4));
   await page.touchscreen.touchStart(x, y);
-  for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(x, y - 15 * step);
+  // Small steps, as a finger moves: the browser takes the swipe for a scroll before the grid
+  // would take it for a wandering finger.
+  for (let step = 1; step <= 40; ++step) await page.touchscreen.touchMove(x, y - 4 * step);
   await page.touchscreen.touchEnd();
   await page.waitForFunction(() => window.scrollY > 0);
   // Long enough for a long press, had the swipe been taken for one.
