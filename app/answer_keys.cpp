@@ -1,22 +1,6 @@
 #include "answer_keys.h"
 
-#include "state.h"
-
-#include <algorithm>
-#include <utility>
-
 namespace {
-
-TAnswerKey move_to(int row, int column)
-{
-    return {TAnswerKey::TKind::move, {std::clamp(row, 1, raz::kRowCount), std::clamp(column, 0, raz::kHelpColumn)},
-            {}};
-}
-
-TAnswerKey play(raz::TMove move)
-{
-    return {TAnswerKey::TKind::play, {0, 0}, std::move(move)};
-}
 
 // A character that some keyboard layouts type with Shift (or AltGr), such as "?" or the
 // digits on a French keyboard.
@@ -27,39 +11,39 @@ bool is_character_key(int key)
 
 }  // namespace
 
-TAnswerKey answer_key(int key, Qt::KeyboardModifiers modifiers, raz::TGridCell cursor)
+std::optional<TAnswerKey> answer_key(int key, Qt::KeyboardModifiers modifiers)
 {
     Qt::KeyboardModifiers ignored = Qt::KeypadModifier;
     if (is_character_key(key))
         ignored |= Qt::ShiftModifier | Qt::GroupSwitchModifier;
     if (modifiers & ~ignored)
-        return {};
+        return std::nullopt;
 
-    const auto [row, column] = cursor;
+    using K = raz::TGridKey;
     switch (key) {
     case Qt::Key_Up:
-        return move_to(row - 1, column);
+        return TAnswerKey{K::up};
     case Qt::Key_Down:
-        return move_to(row + 1, column);
+        return TAnswerKey{K::down};
     case Qt::Key_Left:
-        return move_to(row, column - 1);
+        return TAnswerKey{K::left};
     case Qt::Key_Right:
-        return move_to(row, column + 1);
+        return TAnswerKey{K::right};
     case Qt::Key_Home:
-        return move_to(row, 0);
+        return TAnswerKey{K::home};
     case Qt::Key_End:
-        return move_to(row, raz::kHelpColumn);
+        return TAnswerKey{K::end};
     case Qt::Key_Space:
-        return play(*raz::move_for_press(raz::TMouseButton::left, row, column));
+        return TAnswerKey{K::press};
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
     case Qt::Key_X:
-        return play(raz::TStrikeOut{row, column});
+        return TAnswerKey{K::strike};
     case Qt::Key_Question:
-        return play(raz::THelp{row});
+        return TAnswerKey{K::help};
     default:
         if (key >= Qt::Key_0 && key <= Qt::Key_9)
-            return play(raz::TClaim{row, key - Qt::Key_0});
-        return {};
+            return TAnswerKey{K::digit, key - Qt::Key_0};
+        return std::nullopt;
     }
 }

@@ -11,29 +11,36 @@ TAnswerPanel::TAnswerPanel(QWidget* parent) : TPaintBox(parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+std::optional<raz::TGridCell> TAnswerPanel::cursor_cell() const
+{
+    if (!game_)
+        return std::nullopt;
+    return raz::cursor_cell(game_(), cursor_);
+}
+
 void TAnswerPanel::paint_over(QPainter& canvas)
 {
-    if (hasFocus())
-        raz::draw_cell_cursor(canvas, cursor_.row, cursor_.column);
+    if (!hasFocus())
+        return;
+    if (const std::optional<raz::TGridCell> cell = cursor_cell())
+        raz::draw_cell_cursor(canvas, cell->row, cell->column);
 }
 
 void TAnswerPanel::keyPressEvent(QKeyEvent* event)
 {
-    const TAnswerKey action = answer_key(event->key(), event->modifiers(), cursor_);
-    switch (action.kind) {
-    case TAnswerKey::TKind::none:
+    const std::optional<TAnswerKey> key = answer_key(event->key(), event->modifiers());
+    if (!key || !game_) {
         TPaintBox::keyPressEvent(event);
         return;
-    case TAnswerKey::TKind::move:
-        if (action.cell != cursor_) {
-            cursor_ = action.cell;
-            update();
-            emit cursor_moved(cursor_.row, cursor_.column);
-        }
-        return;
-    case TAnswerKey::TKind::play:
-        emit key_move(action.play);
-        return;
+    }
+    const raz::TGridKeyAction action = raz::grid_key(game_(), cursor_, key->key, key->digit);
+    const bool moved = action.cursor != cursor_;
+    cursor_ = action.cursor;
+    if (action.move)
+        emit key_move(*action.move);
+    if (moved) {
+        update();
+        emit cursor_moved();
     }
 }
 

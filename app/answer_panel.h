@@ -1,24 +1,32 @@
 #pragma once
 
-#include "paint_box.h"
+#include "grid_cursor.h"
 #include "moves.h"
-#include "panel_geometry.h"
+#include "paint_box.h"
+
+#include <functional>
 
 // The answer panel: a paint box that can also be played from the keyboard. It takes the focus
-// by Tab only, and while it has it, a frame marks the cursor's cell; the keys move the cursor
-// or make a move on the grid. Without the focus it shows exactly what its owner paints.
+// by Tab only, and while it has it, a frame marks the cell the cursor stands on (the keyboard
+// cursor of grid_cursor.h, which the page has too); the keys move the cursor or make a move on
+// the grid. Without the focus it shows exactly what its owner paints.
 class TAnswerPanel : public TPaintBox {
     Q_OBJECT
 
 public:
     explicit TAnswerPanel(QWidget* parent = nullptr);
 
-    raz::TGridCell cursor() const { return cursor_; }
+    // Where the panel reads the game that its cursor moves on.
+    void set_game(std::function<const raz::TGameState&()> game) { game_ = std::move(game); }
+
+    raz::TGridCursor cursor() const { return cursor_; }
+    // The cell the cursor stands on, or nothing (no game yet, or a row without cells).
+    std::optional<raz::TGridCell> cursor_cell() const;
 
 signals:
     // A move made from the keyboard.
     void key_move(const raz::TMove& move);
-    void cursor_moved(int row, int column);
+    void cursor_moved();
 
 protected:
     void paint_over(QPainter& canvas) override;
@@ -27,7 +35,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    std::function<const raz::TGameState&()> game_;
     // Starts at the first digit of the first row and stays where it is across tasks and
     // while the focus is elsewhere.
-    raz::TGridCell cursor_{1, 0};
+    raz::TGridCursor cursor_{1, 0};
 };

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "picture_set_names.h"
 #include "version.h"
 
 #include <QCommandLineOption>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace raz {
 
@@ -19,6 +21,12 @@ const QString kHelpHint = QStringLiteral("Hilfe: razuraviziv --help\n");
 const char* const kQtOptionsWithValue[] = {"platform", "platformtheme", "platformpluginpath", "plugin", "style",
                                            "stylesheet", "session", "display", "qwindowgeometry", "qwindowtitle"};
 const char* const kQtFlags[] = {"reverse", "nograb", "dograb"};
+
+QString set_name(std::size_t index)
+{
+    const std::string_view name = kPictureSetNames[index];
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 QString help_text()
 {
@@ -40,8 +48,8 @@ QString help_text()
         "  --worksheet DATEI.pdf  Aufgaben als Arbeitsblatt in DATEI.pdf schreiben\n"
         "  --count N       so viele Aufgaben, eine je Seite: 1 bis 1000 (sonst 1)\n"
         "  --digits A+B    Ziffern der Operatoren: 1+1, 1+2, 2+1 oder 2+2 (sonst 1+1)\n"
-        "  --set S         Bildersatz 0 bis 3 oder sein Name: \"Essen und Trinken\",\n"
-        "                  \"Symbole\", \"Symbole 2\", \"Comic-Figuren\" (sonst 0)\n"
+        "  --set S         Bildersatz 0 bis 3 oder sein Name: \"%1\",\n"
+        "                  \"%2\", \"%3\", \"%4\" (sonst 0)\n"
         "  --solutions     nach den Aufgaben je eine Lösungsseite\n"
         "\n"
         "Tasten: Eingabetaste neue Aufgabe, Esc Ende. Im Lösungsfeld wählt die linke Maustaste\n"
@@ -49,7 +57,8 @@ QString help_text()
         "\n"
         "Rückgabewert: 0 nach dem Ende des Spiels oder dem Schreiben des Arbeitsblatts,\n"
         "1 wenn sich keine Anzeige öffnen oder die Datei nicht schreiben ließ,\n"
-        "2 bei einer fehlerhaften Befehlszeile.\n");
+        "2 bei einer fehlerhaften Befehlszeile.\n")
+        .arg(set_name(0), set_name(1), set_name(2), set_name(3));
 }
 
 TCommandLine refuse(const QString& reason)
@@ -81,9 +90,6 @@ std::optional<uint32_t> seed_from(const QString& text)
     return static_cast<uint32_t>(value);
 }
 
-// The names of the picture sets, in the order of their radio items.
-const char* const kSetNames[] = {"Essen und Trinken", "Symbole", "Symbole 2", "Comic-Figuren"};
-
 // A whole number of lo to hi in decimal digits.
 std::optional<int> whole_number(const QString& text, int lo, int hi)
 {
@@ -99,9 +105,9 @@ std::optional<int> set_index_from(const QString& text)
 {
     if (const std::optional<int> index = whole_number(text, 0, 3))
         return index;
-    for (int i = 0; i < 4; ++i) {
-        if (text.compare(QString::fromUtf8(kSetNames[i]), Qt::CaseInsensitive) == 0)
-            return i;
+    for (std::size_t i = 0; i < kPictureSetNames.size(); ++i) {
+        if (text.compare(set_name(i), Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "panel_descriptions.h"
 #include "panel_geometry.h"
 #include "panels.h"
+#include "picture_set_names.h"
 #include "program_icon.h"
 #include "screen_centred_message_box.h"
 #include "screen_fit.h"
@@ -29,6 +30,7 @@
 #include <exception>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -82,7 +84,7 @@ QButtonGroup* radio_items(QGroupBox* box)
 
 }  // namespace
 
-Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* parent)
+Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, uint32_t seed, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Tfzizode>()), session_(random, time),
       time_separator_(time_separator())
 {
@@ -92,6 +94,10 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* 
     r_1operator_items_ = radio_items(ui_->r_1operator);
     r_2operator_items_ = radio_items(ui_->r_2operator);
     r_zeichensatz_items_ = radio_items(ui_->r_zeichensatz);
+    for (QAbstractButton* item : r_zeichensatz_items_->buttons()) {
+        const std::string_view name = raz::kPictureSetNames[static_cast<std::size_t>(r_zeichensatz_items_->id(item))];
+        item->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -100,8 +106,9 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* 
     apply_design();
     name_controls(*ui_);
     create_shortcuts();
-    worksheet_ = new TWorksheetActions(
-        this, {[this]() -> const raz::TGameState& { return session_.state(); }, [this] { return task_panel_image(); }});
+    worksheet_ = new TWorksheetActions(this, {[this]() -> const raz::TGameState& { return session_.state(); },
+                                              [this] { return task_panel_image(); }, seed});
+    ui_->PaintBox2->set_game([this]() -> const raz::TGameState& { return session_.state(); });
     ui_->PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect_events();
     FormCreate();
@@ -204,7 +211,7 @@ void Tfzizode::connect_events()
 void Tfzizode::FormCreate()
 {
     run_handler([this] {
-        show_outcome(session_.start(r_1operator_items_->checkedId(), r_2operator_items_->checkedId()));
+        show_outcome(session_.start(chosen_digits(r_1operator_items_), chosen_digits(r_2operator_items_)));
     });
 }
 
@@ -215,7 +222,7 @@ void Tfzizode::S7Click()
 
 void Tfzizode::D1Click()
 {
-    play(raz::TNewTask{r_1operator_items_->checkedId(), r_2operator_items_->checkedId()});
+    play(raz::TNewTask{chosen_digits(r_1operator_items_), chosen_digits(r_2operator_items_)});
 }
 
 // A panel that cannot be drawn whole shows blank rather than in part, and play goes on.
@@ -264,8 +271,8 @@ void Tfzizode::PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
 
 void Tfzizode::describe_answer_panel()
 {
-    const raz::TGridCell at = ui_->PaintBox2->cursor();
-    describe_panel(ui_->PaintBox2, raz::answer_panel_description(game_state(), at.row, at.column));
+    const std::optional<raz::TGridCell> at = ui_->PaintBox2->cursor_cell();
+    describe_panel(ui_->PaintBox2, at ? raz::answer_panel_description(game_state(), at->row, at->column) : std::string());
 }
 
 void Tfzizode::Timer1Timer()
@@ -282,7 +289,7 @@ void Tfzizode::SpeedButton1Click()
 {
     raz::TNextExample example;
     for (int i = 0; i < ui_->LB1->count(); ++i)
-        example.list_items.push_back(ui_->LB1->item(i)->text().toStdString());
+        example.example_items.push_back(ui_->LB1->item(i)->text().toStdString());
     play(example);
 }
 
@@ -330,9 +337,9 @@ void Tfzizode::play(const raz::TMove& move)
 
 void Tfzizode::show_outcome(const raz::TOutcome& out)
 {
-    if (out.operand_items) {
-        select_operand_item(r_1operator_items_, (*out.operand_items)[0]);
-        select_operand_item(r_2operator_items_, (*out.operand_items)[1]);
+    if (out.operand_digits) {
+        select_operand_item(r_1operator_items_, (*out.operand_digits)[0] - 1);
+        select_operand_item(r_2operator_items_, (*out.operand_digits)[1] - 1);
     }
     if (out.clock_switched) {
         // QTimer::start() would restart a running timer and shift its ticks.
@@ -403,6 +410,12 @@ void Tfzizode::redraw_answer_panel()
         ui_->PaintBox2->repaint();
     else
         write_score_label();
+}
+
+// An operand radio group's choice: item 0 is one digit, the other (or none) two.
+int Tfzizode::chosen_digits(const QButtonGroup* items)
+{
+    return items->checkedId() == 0 ? 1 : 2;
 }
 
 void Tfzizode::select_operand_item(QButtonGroup* items, int index)

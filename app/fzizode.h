@@ -33,7 +33,8 @@ class Tfzizode : public QWidget {
     Q_OBJECT
 
 public:
-    Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, QWidget* parent = nullptr);
+    // seed: the one the random numbers began with, by which worksheets name their puzzles.
+    Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, uint32_t seed, QWidget* parent = nullptr);
     ~Tfzizode() override;
 
     const raz::TGameState& game_state() const { return session_.state(); }
@@ -76,6 +77,7 @@ private:
     // The game redraws a panel whenever what it shows changes.
     void redraw_task_panel();
     void redraw_answer_panel();
+    static int chosen_digits(const QButtonGroup* items);
     void select_operand_item(QButtonGroup* items, int index);
     // What a screen reader says of the answer panel: the row under the keyboard cursor.
     void describe_answer_panel();

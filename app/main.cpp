@@ -53,9 +53,10 @@ int main(int argc, char* argv[])
 
     raz::fit_screens_to_window(raz::kWindowClientSize);
 
-    raz::TSeededRandom random(seed_of(command));
+    const uint32_t seed = seed_of(command);
+    raz::TSeededRandom random(seed);
     TSteadyTimeSource time;
-    Tfzizode fzizode(random, time);
+    Tfzizode fzizode(random, time, seed);
     fzizode.show();
     return QApplication::exec();
 }

@@ -125,9 +125,10 @@ void TWorksheetActions::copy_task_panel()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::vector<raz::TWorksheetPage> TWorksheetActions::pages() const
+std::vector<raz::TSheetPage> TWorksheetActions::pages() const
 {
-    return raz::worksheet_pages({sources_.state()}, with_solution_->isChecked(), false);
+    const raz::TGameState& s = sources_.state();
+    return raz::worksheet_sheets({{s, raz::sheet_label(s, sources_.seed)}}, with_solution_->isChecked(), false);
 }
 
 void TWorksheetActions::tell_failure(const QString& text)

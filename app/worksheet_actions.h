@@ -21,6 +21,7 @@ public:
     struct TSources {
         std::function<const raz::TGameState&()> state;
         std::function<QImage()> task_panel;  // as it stands on the screen; null where it cannot be drawn
+        uint32_t seed;                       // the game's, which the sheet names
     };
     TWorksheetActions(QWidget* window, TSources sources);
 
@@ -33,7 +34,7 @@ private:
     void copy_task_panel();
     void tell_failure(const QString& text);
     // The puzzle on screen as dealt, with the solution page if chosen.
-    std::vector<raz::TWorksheetPage> pages() const;
+    std::vector<raz::TSheetPage> pages() const;
 
     QWidget* window_;
     TSources sources_;

@@ -5,7 +5,6 @@
 #include "picture_sets.h"
 #include "worksheet.h"
 #include "worksheet_layout.h"
-#include "worksheet_puzzles.h"
 
 #include <QGuiApplication>
 #include <QHashFunctions>
@@ -37,9 +36,8 @@ int write_worksheet_command(const TWorksheetRequest& request, uint32_t seed, int
     QGuiApplication app(argc, argv);
 
     const auto set = static_cast<std::size_t>(request.set_index);
-    const std::vector<TGameState> puzzles = worksheet_puzzles(seed, request.count, request.operand_digits_1,
-                                                              request.operand_digits_2, kSymbolSetBases[set]);
-    const std::vector<TWorksheetPage> pages = worksheet_pages(puzzles, request.solutions, true);
+    const std::vector<TSheetPage> pages = class_set_sheets(seed, request.count, request.operand_digits_1,
+                                                           request.operand_digits_2, kSymbolSetBases[set], request.solutions);
 
     const bool terminal = console_is_terminal(TConsoleStream::error) && pages.size() > 1;
     const TProgress progress = [terminal](int done, int total) {

@@ -138,7 +138,7 @@ int run_child(int argc, char* argv[], const char* kind)
         tell("application");
         raz::TSeededRandom random(1);
         TSteadyTimeSource time;
-        Tfzizode window(random, time);
+        Tfzizode window(random, time, 1);
         tell("window");
         TFirstPaints paints({window.findChild<QWidget*>(QStringLiteral("PaintBox1")),
                              window.findChild<QWidget*>(QStringLiteral("PaintBox2"))});

@@ -1,7 +1,6 @@
 #include "picture_sets.h"
 #include "picture_table.h"
 #include "worksheet.h"
-#include "worksheet_puzzles.h"
 
 #include <QBuffer>
 #include <QPicture>
@@ -14,8 +13,7 @@ namespace {
 // The file size is the counter "bytes".
 void BM_Worksheet100WithSolutions(benchmark::State& state)
 {
-    const auto puzzles = raz::worksheet_puzzles(2026, 100, 1, 1, raz::kSymbolSetBases[0]);
-    const auto pages = raz::worksheet_pages(puzzles, true, true);
+    const auto pages = raz::class_set_sheets(2026, 100, 1, 1, raz::kSymbolSetBases[0], true);
     qint64 bytes = 0;
     for (auto _ : state) {
         QByteArray pdf;

@@ -1,14 +1,10 @@
 #include "equations.h"
 
-#include "equation_layout.h"
 #include "picture_renderer.h"
 
 #include <QPainter>
 
-#include <string>
-
 namespace raz {
-namespace {
 
 void draw_sign(QPainter& painter, const QPointF& at, char sign)
 {
@@ -16,26 +12,18 @@ void draw_sign(QPainter& painter, const QPointF& at, char sign)
                      QString(QChar::fromLatin1(sign)));
 }
 
-void draw_digit(const TGameState& s, const QPointF& origin, const TTaskGlyph& g, TSolvedDigits solved,
-                const TPictureDrawer& draw_picture_at, QPainter& painter)
-{
-    const std::optional<TPlacedPicture> picture = digit_glyph_picture(s, g, solved == TSolvedDigits::as_digits);
-    if (!picture)
-        throw TPictureError("Keine Ziffer: " + std::to_string(g.digit));
-    draw_picture_at(painter, origin + QPointF(picture->at.x, picture->at.y), picture->id);
-}
-
-}  // namespace
-
 void draw_equations(QPainter& painter, const TGameState& s, const QPointF& origin, TSolvedDigits solved,
                     const TPictureDrawer& draw_picture_at)
 {
-    for (int line = 1; line <= kEquationCount; ++line) {
-        for (const TTaskGlyph& g : equation_glyphs(s, line)) {
-            if (g.kind == TTaskGlyph::TKind::sign)
-                draw_sign(painter, origin + QPointF(g.at.x, g.at.y), g.sign);
+    for (const std::vector<TTaskGlyphView>& line : task_view(s, solved)) {
+        for (const TTaskGlyphView& g : line) {
+            const QPointF at = origin + QPointF(g.at.x, g.at.y);
+            if (g.sign != 0)
+                draw_sign(painter, at, g.sign);
+            else if (g.picture == 0)
+                throw TPictureError("Keine Ziffer: " + g.name);
             else
-                draw_digit(s, origin, g, solved, draw_picture_at, painter);
+                draw_picture_at(painter, at, g.picture);
         }
     }
 }

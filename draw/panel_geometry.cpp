@@ -4,23 +4,14 @@ namespace raz {
 
 QPoint answer_symbol_pos(int row)
 {
-    return {20, 42 * row - 16};
-}
-
-QPoint answer_button_pos(int row, int column)
-{
-    return {80 + 40 * column, 42 * row - 20};
+    const TPanelPoint at = grid_symbol_place(row);
+    return {at.x, at.y};
 }
 
 QRect answer_cell(int row, int column)
 {
-    return {answer_button_pos(row, column), QSize(40, 40)};
-}
-
-QRect cursor_frame(int row, int column)
-{
-    return answer_cell(row, column).adjusted(-kCursorFrameWidth, -kCursorFrameWidth, kCursorFrameWidth,
-                                             kCursorFrameWidth);
+    const TPanelRect place = grid_cell_place(row, column);
+    return {place.x, place.y, place.width, place.height};
 }
 
 TGridCell press_to_cell(int x, int y)

@@ -3,6 +3,7 @@
 #include "draw_picture.h"
 #include "equations.h"
 #include "fonts.h"
+#include "grid_view.h"
 #include "panel_geometry.h"
 #include "picture_table.h"
 
@@ -39,19 +40,10 @@ void paint_task_panel(QPainter& canvas, const TGameState& s, TPictureRenderer& p
 void paint_answer_panel(QPainter& canvas, const TGameState& s, TPictureRenderer& pictures)
 {
     canvas.fillRect(QRect(QPoint(0, 0), kAnswerPanelSize), Qt::white);
-    for (int row = 1; row <= kRowCount; ++row) {
-        const QPoint symbol = answer_symbol_pos(row);
-        draw_picture(canvas, symbol.x(), symbol.y(), s.symbol_set_base + row - 1, pictures);
-        for (int column = 0; column <= 9; ++column) {
-            if (cell(s, row, column)) {
-                const QPoint at = answer_button_pos(row, column);
-                draw_picture(canvas, at.x(), at.y(), kDigitPictureBase + column, pictures);
-            }
-        }
-        if (cell(s, row, kHelpColumn)) {
-            const QPoint at = answer_button_pos(row, kHelpColumn);
-            draw_picture(canvas, at.x(), at.y(), kHelpPicture, pictures);
-        }
+    for (const TGridRowView& row : grid_view(s)) {
+        draw_picture(canvas, row.place.x, row.place.y, row.picture, pictures);
+        for (const TGridCellView& c : row.cells)
+            draw_picture(canvas, c.place.x, c.place.y, c.picture, pictures);
     }
 }
 

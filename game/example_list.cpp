@@ -5,7 +5,7 @@ namespace raz {
 const std::vector<std::string>& example_list()
 {
     static const std::vector<std::string> items{
-        // Example 0: the marker and the operand radio items, then a, b, c and the operator
+        // Example 0: the marker and the operand settings, then a, b, c and the operator
         // (1 for minus) of each equation.
         "[0", "0", "0",
         "2", "1", "1", "1",
@@ -18,7 +18,7 @@ const std::vector<std::string>& example_list()
         "8", "7", "15", "0",
         "9", "7", "2", "1",
         "2", "1", "3", "0",
-        // Example 1: the marker and the operand radio items, then a, b, c and the operator
+        // Example 1: the marker and the operand settings, then a, b, c and the operator
         // (1 for minus) of each equation.
         "[1", "1", "1",
         "15", "15", "0", "1",

@@ -1,7 +1,6 @@
 #include "examples.h"
 
 #include "board.h"
-#include "new_task.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,8 +35,8 @@ int32_t next_example_value(TItem& position, TItem end)
 
 // One example as the list stores it, read whole before anything of the game changes.
 struct TStoredExample {
-    int32_t item_1 = 0;
-    int32_t item_2 = 0;
+    int32_t setting_1 = 0;
+    int32_t setting_2 = 0;
     TEquations equations{};
     int32_t max_result = 0;
 };
@@ -53,8 +52,8 @@ TStoredExample read_example(const std::vector<std::string>& items, int32_t numbe
     const TItem end = items.end();
 
     TStoredExample example;
-    example.item_1 = next_example_value(position, end);
-    example.item_2 = next_example_value(position, end);
+    example.setting_1 = next_example_value(position, end);
+    example.setting_2 = next_example_value(position, end);
     for (TEquation& e : example.equations) {
         e.a = next_example_value(position, end);
         e.b = next_example_value(position, end);
@@ -72,11 +71,15 @@ void load_next_example(TGameState& s, TGamePorts& ports, const std::vector<std::
     // A list that fails half-way must leave the puzzle on the board as it was.
     const TStoredExample example = read_example(items, s.next_example);
 
-    // A radio group shows no item for a stored number that names none, and then counts as two
-    // digits, as after any other selection but the first.
-    out.operand_items = {example.item_1, example.item_2};
-    s.operand_digits_1 = operand_digits(example.item_1);
-    s.operand_digits_2 = operand_digits(example.item_2);
+    // A stored setting that names neither count shows none as chosen, and counts as two
+    // digits, as any choice but the first does.
+    const auto shown = [](int32_t setting) { return setting == 0 ? 1 : setting == 1 ? 2 : 0; };
+    out.operand_digits = {shown(example.setting_1), shown(example.setting_2)};
+    s.operand_digits_1 = example.setting_1 == 0 ? 1 : 2;
+    s.operand_digits_2 = example.setting_2 == 0 ? 1 : 2;
+    // An example is dealt by no seed, and its pictures take random numbers that puzzles of
+    // the seed would have had.
+    s.dealt_in_line = false;
     s.equations = example.equations;
     s.max_result = example.max_result;
     reset_board(s, ports.random, out);

@@ -31,18 +31,18 @@ struct THelp {
     bool operator==(const THelp&) const = default;
 };
 
-// "Neue Aufgabe": a new puzzle with the operand settings the player has chosen; the items
-// are those of the radio groups "Ziffern 1.Operator" and "Ziffern 2.Operator" (0 for one
-// digit, 1 for two, -1 for none selected).
+// "Neue Aufgabe": a new puzzle with the operand digit counts the player has chosen for the
+// first and the second operand: 1, or 2 (any other count is two).
 struct TNewTask {
-    int operand_item_1 = 0;
-    int operand_item_2 = 0;
+    int operand_digits_1 = 1;
+    int operand_digits_2 = 1;
     bool operator==(const TNewTask&) const = default;
 };
 
-// "Beispiele": the next stored example, read from the items of the example list.
+// "Beispiele": the next stored example, read from the items of the example list
+// (example_list).
 struct TNextExample {
-    std::vector<std::string> list_items;
+    std::vector<std::string> example_items;
     bool operator==(const TNextExample&) const = default;
 };
 

@@ -5,20 +5,25 @@
 
 namespace raz {
 
-int32_t operand_digits(int item_index)
+namespace {
+
+int32_t one_or_two(int digits)
 {
-    return item_index == 0 ? 1 : 2;
+    return digits == 1 ? 1 : 2;
 }
 
-void start_game(TGameState& s, TGamePorts& ports, int operand_item_1, int operand_item_2, TOutcome& out)
+}  // namespace
+
+void start_game(TGameState& s, TGamePorts& ports, int operand_digits_1, int operand_digits_2, TOutcome& out)
 {
     s.error_count = 0;
     s.score = 0;
     s.carry_score = 0;
-    start_new_task(s, ports, operand_item_1, operand_item_2, out);
+    s.deal_number = 0;
+    start_new_task(s, ports, operand_digits_1, operand_digits_2, out);
 }
 
-void start_new_task(TGameState& s, TGamePorts& ports, int operand_item_1, int operand_item_2, TOutcome& out)
+void start_new_task(TGameState& s, TGamePorts& ports, int operand_digits_1, int operand_digits_2, TOutcome& out)
 {
     s.start_time = ports.time.now_ms();
     s.charged_multiples = 0;
@@ -27,8 +32,13 @@ void start_new_task(TGameState& s, TGamePorts& ports, int operand_item_1, int op
     s.error_count = 0;
     s.score = saturating_add(s.carry_score, 20);
     s.carry_score = 0;
-    s.operand_digits_1 = operand_digits(operand_item_1);
-    s.operand_digits_2 = operand_digits(operand_item_2);
+    const int32_t digits_1 = one_or_two(operand_digits_1);
+    const int32_t digits_2 = one_or_two(operand_digits_2);
+    s.dealt_in_line = s.deal_number == 0 ||
+                      (s.dealt_in_line && s.operand_digits_1 == digits_1 && s.operand_digits_2 == digits_2);
+    s.deal_number = saturating_add(s.deal_number, 1);
+    s.operand_digits_1 = digits_1;
+    s.operand_digits_2 = digits_2;
     s.equations = generate_puzzle(ports.random, s.operand_digits_1, s.operand_digits_2);
     s.max_result = largest_result(s.equations);
     reset_board(s, ports.random, out);

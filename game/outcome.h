@@ -16,7 +16,9 @@ struct TOutcome {
     bool task_panel = false;    // the task panel must be drawn anew
     bool answer_panel = false;  // the answer panel must be drawn anew
     bool clock_switched = false;  // the clock started or stopped; the state says which
-    std::optional<std::array<int, 2>> operand_items{};  // the operand radio items to select
+    // The operand digit counts to show as chosen: 1 or 2, or 0 for a stored example setting
+    // that names neither (none is shown; the example counts it as two digits).
+    std::optional<std::array<int, 2>> operand_digits{};
     std::optional<std::string> message{};  // a closing message opened, lines joined by CR LF
 
     bool operator==(const TOutcome&) const = default;

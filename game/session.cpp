@@ -26,8 +26,8 @@ struct TRules {
     void operator()(const TClaim& m) { claim(s, m.row, m.column, out); }
     void operator()(const THelp& m) { claim(s, m.row, kHelpColumn, out); }
     void operator()(const TStrikeOut& m) { strike_out(s, m.row, m.column, out); }
-    void operator()(const TNewTask& m) { start_new_task(s, ports, m.operand_item_1, m.operand_item_2, out); }
-    void operator()(const TNextExample& m) { load_next_example(s, ports, m.list_items, out); }
+    void operator()(const TNewTask& m) { start_new_task(s, ports, m.operand_digits_1, m.operand_digits_2, out); }
+    void operator()(const TNextExample& m) { load_next_example(s, ports, m.example_items, out); }
     void operator()(const TChoosePictureSet& m) { choose_picture_set(s, m.item, out); }
     void operator()(const TCloseMessage&) { close_message(s, out); }
     void operator()(const TClockTick&)
@@ -55,10 +55,10 @@ TOutcome apply_move(TGameState& s, TGamePorts& ports, const TMove& move)
 
 TGameSession::TGameSession(TRandomSource& random, TTimeSource& time) : ports_{random, time} {}
 
-TOutcome TGameSession::start(int operand_item_1, int operand_item_2)
+TOutcome TGameSession::start(int operand_digits_1, int operand_digits_2)
 {
     TOutcome out;
-    start_game(state_, ports_, operand_item_1, operand_item_2, out);
+    start_game(state_, ports_, operand_digits_1, operand_digits_2, out);
     return out;
 }
 

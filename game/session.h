@@ -14,8 +14,8 @@ class TGameSession {
 public:
     TGameSession(TRandomSource& random, TTimeSource& time);
 
-    // Start-up: fresh counters and the first task with the given operand radio items.
-    TOutcome start(int operand_item_1, int operand_item_2);
+    // Start-up: fresh counters and the first task with the given operand digit counts.
+    TOutcome start(int operand_digits_1, int operand_digits_2);
 
     // While the closing message is open only ticks and TCloseMessage are taken, as a modal
     // message blocks the board and the controls.

@@ -41,6 +41,11 @@ struct TGameState {
     int32_t operand_digits_2 = 1;
     int32_t symbol_set_base = kFirstSymbolSet;
     int32_t next_example = 0;
+    // The puzzle's place among those the game dealt since its start (1 for the first), and
+    // whether a worksheet of the game's seed deals it at that place: every deal so far with
+    // the current operand digits, and no example in between.
+    int32_t deal_number = 0;
+    bool dealt_in_line = false;
     bool clock_running = false;
     std::optional<std::string> open_message{};  // the closing message while the player reads it
 };

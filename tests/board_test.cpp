@@ -77,10 +77,10 @@ TEST(ResetBoard, SwapsThatDrawTheSameIndexKeepTheIdentity)
 
 class NewTask : public ::testing::Test {
 protected:
-    void new_task(int operand_item_1 = 0, int operand_item_2 = 0)
+    void new_task(int operand_digits_1 = 1, int operand_digits_2 = 1)
     {
         out = {};
-        start_new_task(s, ports, operand_item_1, operand_item_2, out);
+        start_new_task(s, ports, operand_digits_1, operand_digits_2, out);
     }
 
     TGameState s;
@@ -107,7 +107,7 @@ TEST_F(NewTask, StartsFromTheCarriedPointsPlusTwentyAndRestartsTheTime)
     EXPECT_EQ(s.max_result, largest_result(s.equations));
     EXPECT_TRUE(out.task_panel);
     EXPECT_TRUE(out.answer_panel);
-    EXPECT_FALSE(out.operand_items) << "the radio groups already show what the task read";
+    EXPECT_FALSE(out.operand_digits) << "the player's choice already shows what the task read";
 }
 
 TEST_F(NewTask, LeavesARunningClockInItsRhythm)
@@ -122,14 +122,14 @@ TEST_F(NewTask, LeavesARunningClockInItsRhythm)
     EXPECT_EQ(s.charged_multiples, 0);
 }
 
-TEST_F(NewTask, ReadsTheOperandDigitsFromTheRadioGroups)
+TEST_F(NewTask, DealsWithTheOperandDigitsAskedForAnyOtherCountBeingTwo)
 {
     const struct {
-        int item_1, item_2;
+        int asked_1, asked_2;
         int32_t digits_1, digits_2;
-    } cases[] = {{0, 0, 1, 1}, {1, 0, 2, 1}, {0, 1, 1, 2}, {1, 1, 2, 2}, {-1, 0, 2, 1}};
+    } cases[] = {{1, 1, 1, 1}, {2, 1, 2, 1}, {1, 2, 1, 2}, {2, 2, 2, 2}, {0, 1, 2, 1}, {-1, 7, 2, 2}};
     for (const auto& c : cases) {
-        new_task(c.item_1, c.item_2);
+        new_task(c.asked_1, c.asked_2);
         EXPECT_EQ(s.operand_digits_1, c.digits_1);
         EXPECT_EQ(s.operand_digits_2, c.digits_2);
         for (const TEquation& e : s.equations) {
@@ -152,7 +152,7 @@ TEST_F(NewTask, StartUpZeroesTheCountersAndDealsTheFirstTask)
     s.carry_score = 99;
     s.error_count = 9;
     s.operand_digits_1 = 2;
-    start_game(s, ports, 0, 1, out);
+    start_game(s, ports, 1, 2, out);
     EXPECT_EQ(s.score, 20);
     EXPECT_EQ(s.carry_score, 0);
     EXPECT_EQ(s.error_count, 0);

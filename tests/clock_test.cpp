@@ -111,7 +111,7 @@ TEST_F(ClockTick, ANewTaskRestartsTheCount)
     time.ms += 3'000;
     TSeededRandom random(5);
     TGamePorts ports{random, time};
-    start_new_task(s, ports, 0, 0, out);
+    start_new_task(s, ports, 1, 1, out);
     EXPECT_EQ(s.score, 20);
     tick_at(900);
     EXPECT_EQ(s.score, 19) << "second 0 of the new task is charged again";

@@ -10,7 +10,7 @@ namespace {
 
 using testing::TManualTime;
 
-// A list of two small examples in the stored format: marker, the two operand radio items,
+// A list of two small examples in the stored format: marker, the two operand settings,
 // then a, b, c and the operator (1 for minus) of each of the ten equations. The largest
 // result stands last in example 0 and first in example 1.
 std::vector<std::string> example_list()
@@ -51,7 +51,7 @@ TEST_F(Examples, LoadInTurnsWithTheirOperandSettings)
     EXPECT_EQ(s.equations[0], (TEquation{1, 1, 2, false}));
     EXPECT_EQ(s.equations[9], (TEquation{10, 1, 11, false}));
     EXPECT_EQ(s.max_result, 11);
-    EXPECT_EQ(out.operand_items, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(out.operand_digits, (std::array<int, 2>{1, 2}));
     EXPECT_EQ(s.operand_digits_1, 1);
     EXPECT_EQ(s.operand_digits_2, 2);
     EXPECT_EQ(s.next_example, 1);

@@ -27,12 +27,12 @@ inline void PrintTo(const THelp& m, std::ostream* os)
 
 inline void PrintTo(const TNewTask& m, std::ostream* os)
 {
-    *os << "TNewTask{" << m.operand_item_1 << ", " << m.operand_item_2 << "}";
+    *os << "TNewTask{" << m.operand_digits_1 << ", " << m.operand_digits_2 << "}";
 }
 
 inline void PrintTo(const TNextExample& m, std::ostream* os)
 {
-    *os << "TNextExample{" << m.list_items.size() << " items}";
+    *os << "TNextExample{" << m.example_items.size() << " items}";
 }
 
 inline void PrintTo(const TChoosePictureSet& m, std::ostream* os)
@@ -76,8 +76,8 @@ inline void PrintTo(const TOutcome& out, std::ostream* os)
     flag(out.task_panel, "task_panel");
     flag(out.answer_panel, "answer_panel");
     flag(out.clock_switched, "clock_switched");
-    if (out.operand_items) {
-        *os << gap << "operand_items " << (*out.operand_items)[0] << " " << (*out.operand_items)[1];
+    if (out.operand_digits) {
+        *os << gap << "operand_digits " << (*out.operand_digits)[0] << " " << (*out.operand_digits)[1];
         gap = " ";
     }
     if (out.message)

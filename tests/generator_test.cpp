@@ -193,7 +193,7 @@ TEST_P(NewTaskDraws, TheGeneratorsDrawsThenTheBoardResets)
         TGamePorts ports{random, time};
         TGameState s;
         TOutcome out;
-        start_new_task(s, ports, digits_1 == 1 ? 0 : 1, digits_2 == 1 ? 0 : 1, out);
+        start_new_task(s, ports, digits_1, digits_2, out);
 
         TSeededRandom alone(seed);
         testing::TRecordingRandom generator(alone);

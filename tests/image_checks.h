@@ -2,6 +2,8 @@
 
 // Comparisons of image regions for the drawing tests.
 
+#include "panel_geometry.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -76,6 +78,13 @@ inline void for_each_colour_difference(const QImage& a, const QImage& b, F&& fn)
 inline bool close_pixels(const QImage& a, const QImage& b, int tolerance)
 {
     return largest_difference(a, b) <= tolerance;
+}
+
+// Where the keyboard cursor's frame of cell (row, column) stands: just outside the cell.
+inline QRect cursor_frame(int row, int column)
+{
+    return answer_cell(row, column).adjusted(-kCursorFrameWidth, -kCursorFrameWidth, kCursorFrameWidth,
+                                             kCursorFrameWidth);
 }
 
 inline bool all_white(const QImage& image)

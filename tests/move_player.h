@@ -54,12 +54,12 @@ public:
         return TOutcome{};
     }
 
-    // Start-up with the operand radio items given.
-    TOutcome start(int operand_item_1, int operand_item_2)
+    // Start-up with the operand digit counts given.
+    TOutcome start(int operand_digits_1, int operand_digits_2)
     {
         const TGameState before = s_;
         last = TOutcome{};
-        start_game(s_, ports_, operand_item_1, operand_item_2, last);
+        start_game(s_, ports_, operand_digits_1, operand_digits_2, last);
         EXPECT_EQ(unshown_changes(before, s_, last), "") << "after start-up";
         return last;
     }

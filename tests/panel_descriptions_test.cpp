@@ -1,6 +1,5 @@
 #include "panel_descriptions.h"
-
-#include "panel_geometry.h"
+#include "equation_layout.h"
 
 #include "example_puzzles.h"
 #include "game_fakes.h"

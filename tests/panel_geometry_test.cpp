@@ -1,4 +1,7 @@
 #include "panel_geometry.h"
+#include "equation_layout.h"
+
+#include "image_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +38,8 @@ TEST(TaskGlyphs, FirstEquationOfTheOneDigitExample)
 {
     // 2 − 1 = 1 with a largest result of 15.
     const auto glyphs = equation_glyphs({2, 1, 1, true}, 1, 1, 1, 15);
-    const std::vector<TTaskGlyph> expected{sign(90, 22, '-'), sign(190, 22, '='), digit(40, 26, 2),
-                                           digit(140, 26, 1), digit(280, 26, 1)};
+    const std::vector<TTaskGlyph> expected{digit(40, 26, 2), sign(90, 22, '-'), digit(140, 26, 1),
+                                           sign(190, 22, '='), digit(280, 26, 1)};
     EXPECT_EQ(glyphs, expected);
 }
 
@@ -44,8 +47,8 @@ TEST(TaskGlyphs, FirstEquationOfTheTwoDigitExample)
 {
     // 15 − 15 = 0 with a largest result of 169.
     const auto glyphs = equation_glyphs({15, 15, 0, true}, 1, 2, 2, 169);
-    const std::vector<TTaskGlyph> expected{sign(130, 22, '-'), sign(270, 22, '='), digit(40, 26, 1),
-                                           digit(80, 26, 5),   digit(180, 26, 1),  digit(220, 26, 5),
+    const std::vector<TTaskGlyph> expected{digit(40, 26, 1),   digit(80, 26, 5),  sign(130, 22, '-'),
+                                           digit(180, 26, 1),  digit(220, 26, 5), sign(270, 22, '='),
                                            digit(400, 26, 0)};
     EXPECT_EQ(glyphs, expected);
 }
@@ -120,19 +123,20 @@ TEST(TaskGlyphs, LinesAreFortyTwoPixelsApart)
 {
     const auto first = equation_glyphs({1, 2, 3, false}, 1, 1, 1, 9);
     const auto tenth = equation_glyphs({1, 2, 3, false}, 10, 1, 1, 9);
-    EXPECT_EQ(first[0].at.y, 22);
-    EXPECT_EQ(first[2].at.y, 26);
-    EXPECT_EQ(tenth[0].at.y, 400);
-    EXPECT_EQ(tenth[2].at.y, 404);
+    // a, the sign, b: a digit, then text.
+    EXPECT_EQ(first[0].at.y, 26);
+    EXPECT_EQ(first[1].at.y, 22);
+    EXPECT_EQ(tenth[0].at.y, 404);
+    EXPECT_EQ(tenth[1].at.y, 400);
 }
 
 TEST(AnswerGeometry, SymbolsButtonsAndHelp)
 {
     EXPECT_EQ(answer_symbol_pos(1), QPoint(20, 26));
     EXPECT_EQ(answer_symbol_pos(10), QPoint(20, 404));
-    EXPECT_EQ(answer_button_pos(1, 0), QPoint(80, 22));
-    EXPECT_EQ(answer_button_pos(1, 9), QPoint(440, 22));
-    EXPECT_EQ(answer_button_pos(10, 10), QPoint(480, 400));
+    EXPECT_EQ(answer_cell(1, 0), QRect(80, 22, 40, 40));
+    EXPECT_EQ(answer_cell(1, 9), QRect(440, 22, 40, 40));
+    EXPECT_EQ(answer_cell(10, 10), QRect(480, 400, 40, 40));
 }
 
 TEST(AnswerGeometry, EachCellIsWhereItsPressesLand)
@@ -140,8 +144,7 @@ TEST(AnswerGeometry, EachCellIsWhereItsPressesLand)
     for (int row = 1; row <= kRowCount; ++row) {
         for (int column = 0; column <= kHelpColumn; ++column) {
             const QRect cell = answer_cell(row, column);
-            EXPECT_EQ(cell.topLeft(), answer_button_pos(row, column));
-            EXPECT_EQ(cell.size(), QSize(40, 40));
+            EXPECT_EQ(cell.topLeft(), QPoint(80 + 40 * column, 42 * row - 20));
             for (const QPoint corner : {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
                 EXPECT_EQ(press_to_cell(corner.x(), corner.y()), (TGridCell{row, column})) << row << ", " << column;
         }
@@ -154,7 +157,7 @@ TEST(AnswerGeometry, TheCursorFramesACellWithinThePanelAndClearOfTheSymbols)
     for (int row = 1; row <= kRowCount; ++row) {
         for (int column = 0; column <= kHelpColumn; ++column) {
             SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(column));
-            const QRect frame = cursor_frame(row, column);
+            const QRect frame = testing::cursor_frame(row, column);
             EXPECT_EQ(frame, answer_cell(row, column).adjusted(-2, -2, 2, 2));
             EXPECT_TRUE(panel.contains(frame));
             EXPECT_GT(frame.left(), answer_symbol_pos(row).x() + 31) << "the row's symbol stays clear";
@@ -163,8 +166,8 @@ TEST(AnswerGeometry, TheCursorFramesACellWithinThePanelAndClearOfTheSymbols)
             }
         }
     }
-    EXPECT_EQ(cursor_frame(1, 0), QRect(78, 20, 44, 44));
-    EXPECT_EQ(cursor_frame(10, 10), QRect(478, 398, 44, 44));
+    EXPECT_EQ(testing::cursor_frame(1, 0), QRect(78, 20, 44, 44));
+    EXPECT_EQ(testing::cursor_frame(10, 10), QRect(478, 398, 44, 44));
 }
 
 TEST(PressToCell, ColumnsAtTheBandEdges)

@@ -1,6 +1,7 @@
 #include "panels.h"
 
 #include "draw_picture.h"
+#include "equation_layout.h"
 #include "panel_geometry.h"
 #include "picture_table.h"
 
@@ -15,6 +16,7 @@ namespace raz {
 namespace {
 
 using testing::all_white;
+using testing::cursor_frame;
 using testing::kExample0;
 using testing::kExample1;
 using testing::region;
@@ -269,7 +271,7 @@ TEST_F(Panels, TheCursorFramesItsCellWhereverThePanelStandsOnTheDevice)
                 device.fill(ground);
                 QPainter canvas(&device);
                 canvas.translate(place);
-                const QPoint at = answer_button_pos(row, column);
+                const QPoint at = answer_cell(row, column).topLeft();
                 draw_picture(canvas, at.x(), at.y(), column == kHelpColumn ? kHelpPicture : kDigitPictureBase + column,
                              pictures);
                 if (with_cursor)

@@ -292,7 +292,7 @@ TEST_F(Picks, TicksWhileTheMessageIsOpenDoNotReachTheCarriedPoints)
     TSeededRandom dealing(1);
     TGamePorts ports{dealing, time};
     TOutcome next;
-    start_new_task(s, ports, 0, 0, next);
+    start_new_task(s, ports, 1, 1, next);
     EXPECT_EQ(s.score, 210);
 }
 

@@ -1,6 +1,6 @@
 #include "picture_names.h"
 #include "picture_sets.h"
-#include "picture_table.h"
+#include "picture_ids.h"
 
 #include <gtest/gtest.h>
 

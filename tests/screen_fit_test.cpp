@@ -99,7 +99,7 @@ TEST(ScreenFit, TheWholeWindowLiesOnTheScreenWhereverThatIsPossible)
     QScreen* screen = QGuiApplication::primaryScreen();
     testing::TManualTime time;
     TSeededRandom random(1);
-    Tfzizode window(random, time);
+    Tfzizode window(random, time, 1);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.size(), kWindowClientSize);

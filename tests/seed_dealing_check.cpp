@@ -12,6 +12,7 @@
 //
 //   seed_dealing_check --screenshot SHOT.png SEED TASKS
 
+#include "equation_layout.h"
 #include "panel_geometry.h"
 #include "panels.h"
 #include "picture_renderer.h"

@@ -48,7 +48,7 @@ TEST(MoveForPress, TheButtonMakesTheMove)
 // A game started as at start-up, whose puzzle the test solves by claiming each digit in its
 // row: without an error, the last digit stands alone in its row and earns nothing.
 struct TGame {
-    TGame() { player.start(0, 0); }
+    TGame() { player.start(1, 1); }
 
     int row_of(int digit) const { return testing::row_of_digit(s, digit); }
     TOutcome play(const TMove& move) { return player.play(move); }
@@ -85,7 +85,7 @@ TEST_F(ClosingMessage, WhileItIsOpenOnlyTicksAndClosingAreTaken)
         THelp{row_of(5)},
         TStrikeOut{row_of(3), 3},  // would count an error
         TStrikeOut{1, wrong_digit},
-        TNewTask{1, 1},
+        TNewTask{2, 2},
         TNextExample{example_list()},
         TChoosePictureSet{3},
     };
@@ -147,7 +147,7 @@ TEST(ClosingTheMessage, SettlesTheCarriedPoints)
         const int32_t carried = c.carries ? at_completion : 0;
         EXPECT_EQ(game.s.carry_score, carried);
 
-        game.play(TNewTask{0, 0});
+        game.play(TNewTask{1, 1});
         EXPECT_EQ(game.s.score, carried + 20);
         EXPECT_EQ(game.s.carry_score, 0);
     }
@@ -195,7 +195,7 @@ TEST(ClockTickMove, AStoppedClockDoesNotTick)
     EXPECT_FALSE(game.s.clock_running);
     EXPECT_FALSE(game.tick_at(31'000).taken);
     EXPECT_EQ(game.s.score, score);
-    out = game.play(TNewTask{0, 0});
+    out = game.play(TNewTask{1, 1});
     EXPECT_TRUE(out.clock_switched);
     EXPECT_TRUE(game.s.clock_running);
     EXPECT_TRUE(game.tick_at(900).taken);
@@ -210,7 +210,7 @@ TEST(ClockTickMove, NeverStartedClockDoesNotTick)
     EXPECT_FALSE(player.play(TClockTick{}).taken);
 }
 
-TEST(StoredExamples, LoadInTurnWithTheirOperandItems)
+TEST(StoredExamples, LoadInTurnWithTheirOperandDigits)
 {
     const std::vector<std::string>& items = example_list();
     ASSERT_EQ(items.size(), 87u);
@@ -222,16 +222,16 @@ TEST(StoredExamples, LoadInTurnWithTheirOperandItems)
     const struct {
         const TEquations* equations;
         int32_t max_result;
-        int item;  // of both operand radio groups
-    } loads[] = {{&testing::kExample0, 15, 0}, {&testing::kExample1, 169, 1}, {&testing::kExample0, 15, 0}};
+        int digits;  // of both operands
+    } loads[] = {{&testing::kExample0, 15, 1}, {&testing::kExample1, 169, 2}, {&testing::kExample0, 15, 1}};
     for (const auto& load : loads) {
         const int32_t score = game.s.score;
         const TOutcome out = game.play(TNextExample{items});
         EXPECT_EQ(game.s.equations, *load.equations);
         EXPECT_EQ(game.s.max_result, load.max_result);
-        EXPECT_EQ(out.operand_items, (std::array<int, 2>{load.item, load.item}));
-        EXPECT_EQ(game.s.operand_digits_1, load.item + 1);
-        EXPECT_EQ(game.s.operand_digits_2, load.item + 1);
+        EXPECT_EQ(out.operand_digits, (std::array<int, 2>{load.digits, load.digits}));
+        EXPECT_EQ(game.s.operand_digits_1, load.digits);
+        EXPECT_EQ(game.s.operand_digits_2, load.digits);
         EXPECT_EQ(game.s.score, score) << "no bonus and no reset";
     }
 }
@@ -242,7 +242,7 @@ TEST(GameSession, PlaysATaskFromStartUpToTheNextTask)
     TSeededRandom random(7);
     TManualTime time;
     TGameSession session(random, time);
-    TOutcome out = session.start(0, 0);
+    TOutcome out = session.start(1, 1);
     EXPECT_TRUE(out.task_panel && out.answer_panel && out.error_label && out.clock_switched);
     EXPECT_EQ(session.state().score, 20);
     EXPECT_TRUE(session.state().clock_running);
@@ -257,7 +257,7 @@ TEST(GameSession, PlaysATaskFromStartUpToTheNextTask)
     }
     ASSERT_TRUE(out.message);
     EXPECT_EQ(session.state().open_message, out.message);
-    EXPECT_FALSE(session.apply(TNewTask{0, 0}).taken);
+    EXPECT_FALSE(session.apply(TNewTask{1, 1}).taken);
 
     time.ms = session.state().start_time + 900;
     EXPECT_TRUE(session.apply(TClockTick{}).taken);
@@ -267,7 +267,7 @@ TEST(GameSession, PlaysATaskFromStartUpToTheNextTask)
     out = session.apply(TCloseMessage{});
     EXPECT_TRUE(out.clock_switched);
     EXPECT_FALSE(session.state().clock_running);
-    out = session.apply(TNewTask{1, 1});
+    out = session.apply(TNewTask{2, 2});
     EXPECT_TRUE(out.clock_switched);
     EXPECT_EQ(session.state().score, carried + 20);
     EXPECT_EQ(session.state().operand_digits_1, 2);

@@ -18,7 +18,7 @@ inline std::string changed_fields(const TGameState& x, const TGameState& y)
     // compared too.
     const auto& [equations, symbol_of_digit, digit_solved, candidates, max_result, error_count, score, carry_score,
                  start_time, charged_multiples, operand_digits_1, operand_digits_2, symbol_set_base, next_example,
-                 clock_running, open_message] = x;
+                 deal_number, dealt_in_line, clock_running, open_message] = x;
     std::string changed;
     const auto compare = [&changed](const char* name, const auto& a, const auto& b) {
         if (!(a == b))
@@ -38,6 +38,8 @@ inline std::string changed_fields(const TGameState& x, const TGameState& y)
     compare("operand_digits_2", operand_digits_2, y.operand_digits_2);
     compare("symbol_set_base", symbol_set_base, y.symbol_set_base);
     compare("next_example", next_example, y.next_example);
+    compare("deal_number", deal_number, y.deal_number);
+    compare("dealt_in_line", dealt_in_line, y.dealt_in_line);
     compare("clock_running", clock_running, y.clock_running);
     compare("open_message", open_message, y.open_message);
     return changed;

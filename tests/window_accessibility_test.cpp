@@ -176,7 +176,8 @@ TEST_F(WindowAccessibility, TheAnswerPanelReadsTheRowUnderTheCursorAndSaysWhenIt
 
     const int digit = digit_of_row(state(), 1);
     QTest::keyClick(panel(), static_cast<Qt::Key>(Qt::Key_0 + digit));
-    const std::string solved = answer_panel_description(state(), 1, 10);
+    // The help has gone with the claim: the cursor stands on the row's one cell left.
+    const std::string solved = answer_panel_description(state(), 1, digit);
     EXPECT_NE(solved.find(", gelöst"), std::string::npos) << solved;
     EXPECT_EQ(accessible("PaintBox2", QAccessible::Description).toStdString(), solved);
     EXPECT_GE(events.count(panel(), QAccessible::DescriptionChanged), 4) << "the row changed under the cursor";

@@ -55,7 +55,7 @@ class WindowTest : public ::testing::Test {
 protected:
     WindowTest()
     {
-        window = std::make_unique<Tfzizode>(random, time);
+        window = std::make_unique<Tfzizode>(random, time, kSeed);
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -103,7 +103,9 @@ protected:
     // What one new task from the current state and random source would deal.
     TGameState after_one_new_task() const
     {
-        return after_move(TNewTask{operand_item("r_1operator"), operand_item("r_2operator")});
+        // The window's choice: the first item is one digit, the other (or none) two.
+        const auto digits = [this](const char* group) { return operand_item(group) == 0 ? 1 : 2; };
+        return after_move(TNewTask{digits("r_1operator"), digits("r_2operator")});
     }
 
     // The centre of cell (row, column) of the answer grid, in PaintBox2's coordinates.
@@ -142,7 +144,8 @@ protected:
         });
     }
 
-    TSeededRandom random{20261214};
+    static constexpr uint32_t kSeed = 20261214;
+    TSeededRandom random{kSeed};
     TManualTime time;
     TTickGate tick_gate;
     std::unique_ptr<Tfzizode> window;

@@ -37,18 +37,19 @@ protected:
         ASSERT_EQ(focus(), panel());
     }
 
-    // Moves the cursor with the arrow keys alone.
+    // Moves the cursor with the arrow keys alone to a cell that is shown.
     void move_cursor_to(int row, int column)
     {
+        ASSERT_TRUE(cell(state(), row, column));
         for (int i = 0; i < kRowCount; ++i)
             key(Qt::Key_Up);
-        for (int i = 0; i <= kHelpColumn; ++i)
-            key(Qt::Key_Left);
+        key(Qt::Key_Home);
         for (int r = 1; r < row; ++r)
             key(Qt::Key_Down);
-        for (int c = 0; c < column; ++c)
+        key(Qt::Key_Home);
+        for (int c = 0; c <= kHelpColumn && panel()->cursor_cell()->column < column; ++c)
             key(Qt::Key_Right);
-        ASSERT_EQ(panel()->cursor(), (TGridCell{row, column}));
+        ASSERT_EQ(panel()->cursor(), (TGridCursor{row, column}));
     }
 
     int resolve(int column, int row) const
@@ -106,37 +107,41 @@ TEST_F(WindowKeyboard, EachKindOfKeyIsTheMousePressOnItsCell)
             const TGameState expected = after_mouse_press(c.button, row, resolve(c.pressed_column, row));
             key(c.key);
             expect_state(expected);
-            EXPECT_EQ(panel()->cursor(), (TGridCell{row, column})) << "a press leaves the cursor where it is";
+            EXPECT_EQ(panel()->cursor(), (TGridCursor{row, column})) << "a press leaves the cursor where it is";
         }
     }
 }
 
-TEST_F(WindowKeyboard, ACellNoLongerShownCanStillBeChosen)
+// The cursor stands on cells that are shown: when a move hides its cell, on the nearest one
+// left in its row, and a key acts on that one; its aim stays, as in the page.
+TEST_F(WindowKeyboard, WhenItsCellGoesTheCursorStandsOnTheNearestCellLeft)
 {
     tab_to_answer_panel();
     const int row = 3;
-    const int other = resolve(kOtherDigit, row);
+    const int digit = resolve(kRowDigit, row);
+    const int other = digit == 5 ? 6 : 5;
     move_cursor_to(row, other);
     key(Qt::Key_X);
     ASSERT_FALSE(cell(state(), row, other));
-    for (const Qt::Key k : {Qt::Key_Space, static_cast<Qt::Key>(Qt::Key_0 + other)}) {
-        const TGameState expected = after_mouse_press(Qt::LeftButton, row, other);
-        key(k);
-        expect_state(expected);
-    }
-    EXPECT_EQ(state().error_count, 2);
+    const std::optional<TGridCell> now = panel()->cursor_cell();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->column, other - 1) << "the nearer of two as near is the earlier";
+    EXPECT_EQ(panel()->cursor(), (TGridCursor{row, other}));
+    const TGameState expected = after_mouse_press(Qt::LeftButton, row, other - 1);
+    key(Qt::Key_Space);
+    expect_state(expected);
 }
 
 TEST_F(WindowKeyboard, TheCursorStartsOnTheFirstDigitAndMovesWithoutPicking)
 {
     tab_to_answer_panel();
-    EXPECT_EQ(panel()->cursor(), (TGridCell{1, 0})) << "the cursor starts on the first digit of row 1";
+    EXPECT_EQ(panel()->cursor(), (TGridCursor{1, 0})) << "the cursor starts on the first digit of row 1";
     const TGameState before = state();
     move_cursor_to(4, 6);  // the arrows, and against the top and left edges
     key(Qt::Key_End);
-    EXPECT_EQ(panel()->cursor(), (TGridCell{4, kHelpColumn}));
+    EXPECT_EQ(panel()->cursor(), (TGridCursor{4, kHelpColumn}));
     key(Qt::Key_Home);
-    EXPECT_EQ(panel()->cursor(), (TGridCell{4, 0}));
+    EXPECT_EQ(panel()->cursor(), (TGridCursor{4, 0}));
     EXPECT_EQ(state().candidates, before.candidates);
     EXPECT_EQ(state().score, before.score);
 }
@@ -152,7 +157,7 @@ TEST_F(WindowKeyboard, ModifiedKeysDoNothingWhileEnterAndEscKeepTheirMeaning)
     };
     for (const auto& [k, modifier] : modified)
         key(k, modifier);
-    EXPECT_EQ(panel()->cursor(), (TGridCell{2, 4}));
+    EXPECT_EQ(panel()->cursor(), (TGridCursor{2, 4}));
     EXPECT_EQ(state().equations, before.equations);
     EXPECT_EQ(state().candidates, before.candidates);
     EXPECT_EQ(state().score, before.score);
@@ -166,7 +171,7 @@ TEST_F(WindowKeyboard, ModifiedKeysDoNothingWhileEnterAndEscKeepTheirMeaning)
         EXPECT_EQ(state().equations, expected.equations);
         EXPECT_EQ(state().symbol_of_digit, expected.symbol_of_digit);
         EXPECT_EQ(state().error_count, 0) << "no pick besides";
-        EXPECT_EQ(panel()->cursor(), (TGridCell{2, 4})) << "the cursor keeps its place across a new task";
+        EXPECT_EQ(panel()->cursor(), (TGridCursor{2, 4})) << "the cursor keeps its place across a new task";
     }
     key(Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
@@ -186,17 +191,20 @@ TEST_F(WindowKeyboard, OnlyTheFocusedPanelShowsTheCursorAroundItsCell)
 {
     press_cell(Qt::RightButton, 4, resolve(kOtherDigit, 4));
     press_cell(Qt::LeftButton, 2, resolve(kRowDigit, 2));
+    int column = 7;  // or the next cell shown in row 4
+    while (!cell(state(), 4, column))
+        ++column;
     TPictureRenderer pictures;
     const QImage composed = compose_answer_panel(state(), pictures, panel()->devicePixelRatioF());
     EXPECT_EQ(focus(), child<QWidget>("b_neueaufgabe")) << "play starts with the focus on the first button";
     EXPECT_TRUE(same_pixels(shown_panel(), composed)) << "never focused";
 
     tab_to_answer_panel();
-    move_cursor_to(4, 7);
+    move_cursor_to(4, column);
     const QImage focused = shown_panel();
     ASSERT_EQ(focused.size(), composed.size());
-    const QRect frame = cursor_frame(4, 7);
-    const QRect cell_place = answer_cell(4, 7);
+    const QRect frame = cursor_frame(4, column);
+    const QRect cell_place = answer_cell(4, column);
     int framed = 0;
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
@@ -215,8 +223,8 @@ TEST_F(WindowKeyboard, OnlyTheFocusedPanelShowsTheCursorAroundItsCell)
     EXPECT_TRUE(same_pixels(shown_panel(), composed)) << "the focus has left";
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(focus(), panel());
-    EXPECT_EQ(panel()->cursor(), (TGridCell{4, 7})) << "back where it was";
-    EXPECT_EQ(shown_panel().pixel(cursor_frame(4, 7).topLeft()), kCursorColour);
+    EXPECT_EQ(panel()->cursor(), (TGridCursor{4, column})) << "back where it was";
+    EXPECT_EQ(shown_panel().pixel(cursor_frame(4, column).topLeft()), kCursorColour);
 }
 
 TEST_F(WindowKeyboard, AnExampleCanBeSolvedWithTheKeyboardAlone)

@@ -89,7 +89,7 @@ protected:
         QApplication::setPalette(palette);
         window_.reset();
         random_ = std::make_unique<TSeededRandom>(20261214);
-        window_ = std::make_unique<Tfzizode>(*random_, time_);
+        window_ = std::make_unique<Tfzizode>(*random_, time_, 20261214);
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         return *window_;

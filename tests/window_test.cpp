@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "equation_layout.h"
 #include "panel_geometry.h"
 #include "program_icon.h"
 #include "session.h"
@@ -179,7 +180,7 @@ TEST(WindowFirstShown, SetsTheIconAlsoWhereTheWindowIsExposedAtOnce)
 {
     TSeededRandom random{7};
     TManualTime time;
-    Tfzizode window(random, time);
+    Tfzizode window(random, time, 7);
     window.show();
     // Only the window system's events: the window is exposed, the posted work still waits.
     QWindowSystemInterface::flushWindowSystemEvents();

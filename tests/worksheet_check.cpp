@@ -11,12 +11,10 @@
 // screen, the one after K new tasks).
 
 #include "image_checks.h"
-#include "panel_geometry.h"
-#include "panels.h"
+#include "picture_ids.h"
 #include "picture_records.h"
 #include "picture_renderer.h"
 #include "picture_sets.h"
-#include "picture_table.h"
 #include "worksheet.h"
 #include "worksheet_layout.h"
 #include "worksheet_puzzles.h"
@@ -126,9 +124,10 @@ private:
     int32_t set_base_;
 };
 
-bool check_page(const QImage& image, const raz::TWorksheetPage& page, int number)
+// Every item of the page where the PDF should show it: each picture drawn as itself (and no
+// other of the set nearer), ink at each sign of an equation and at each digit of a table.
+bool check_page(const QImage& image, const raz::TSheetPage& page, int32_t set_base, bool puzzle, int number)
 {
-    const raz::TGameState& s = page.puzzle;
     // The page as the PDF writer lays it out, at its resolution, then at the rendering's.
     const QPageSize::PageSizeId paper = image.width() > 840 ? QPageSize::Letter : QPageSize::A4;
     const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, raz::kPdfMarginsMm, QPageLayout::Millimeter);
@@ -138,31 +137,17 @@ bool check_page(const QImage& image, const raz::TWorksheetPage& page, int number
     const double to_rendering = double(kDpi) / resolution;
     const QRectF paint_rect(device_rect.x() * to_rendering, device_rect.y() * to_rendering,
                             device_rect.width() * to_rendering, device_rect.height() * to_rendering);
-    TPageChecker check(image, raz::sheet_to_page(paint_rect), s.symbol_set_base);
+    TPageChecker check(image, raz::sheet_to_page(paint_rect), set_base);
     bool ok = true;
     const QString on_page = QStringLiteral("page %1").arg(number);
-    const bool puzzle = page.kind == raz::TWorksheetPage::TKind::puzzle;
-    if (puzzle) {
-        for (int line = 1; line <= raz::kEquationCount; ++line) {
-            for (const raz::TTaskGlyph& g : raz::equation_glyphs(s, line)) {
-                const QPointF at(g.at.x, g.at.y + raz::kEquationsTop);
-                const QString where = on_page + QStringLiteral(", equation %1").arg(line);
-                if (g.kind == raz::TTaskGlyph::TKind::sign)
-                    ok = check.ink_at(QRectF(at + QPointF(2, 8), QSizeF(24, 24)), where) && ok;
-                else
-                    ok = check.picture_at(at, raz::symbol_picture(s, g.digit), where) && ok;
-            }
-        }
-    }
-    const double table_top = puzzle ? raz::kTableTop : raz::kSolutionTableTop;
-    for (int symbol = 0; symbol < 10; ++symbol) {
-        const int id = s.symbol_set_base + symbol;
-        const double size = raz::picture_size(id).value_or(32);
-        const QPointF at = raz::table_picture_place(symbol, table_top).center() - QPointF(size / 2, size / 2);
-        ok = check.picture_at(at, id, on_page + QStringLiteral(", table")) && ok;
-        if (!puzzle)
-            ok = check.ink_at(raz::table_digit_box(symbol, table_top).adjusted(10, 8, -10, -8),
-                              on_page + QStringLiteral(", digit in the table")) && ok;
+    for (const raz::TSheetItem& item : page.items) {
+        const QRectF rect(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+        if (item.kind == raz::TSheetItem::TKind::picture)
+            ok = check.picture_at(rect.topLeft(), item.picture, on_page) && ok;
+        else if (item.kind == raz::TSheetItem::TKind::text && item.align == raz::TSheetItem::TAlign::top_left)
+            ok = check.ink_at(QRectF(rect.topLeft() + QPointF(2, 8), QSizeF(24, 24)), on_page + QStringLiteral(", a sign")) && ok;
+        else if (item.kind == raz::TSheetItem::TKind::box && !item.text.empty())
+            ok = check.ink_at(rect.adjusted(10, 8, -10, -8), on_page + QStringLiteral(", digit in the table")) && ok;
     }
     std::printf("page %d (%s): %d places as they should be; the nearest wrong picture %.1f times as far as the right one\n",
                 number, puzzle ? "puzzle" : "solution", check.checked, check.worst_margin);
@@ -170,7 +155,7 @@ bool check_page(const QImage& image, const raz::TWorksheetPage& page, int number
 }
 
 // The solution page's text, blanks run together, holds "n. a - b = c" for each equation.
-bool check_solution_text(const QString& file, const raz::TWorksheetPage& page, int number)
+bool check_solution_text(const QString& file, const raz::TGameState& puzzle, int number)
 {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(number), QStringLiteral("-l"),
@@ -183,7 +168,7 @@ bool check_solution_text(const QString& file, const raz::TWorksheetPage& page, i
     const QString words = u' ' + QString::fromUtf8(text.readAllStandardOutput()).simplified();
     bool ok = true;
     for (int line = 1; line <= raz::kEquationCount; ++line) {
-        const raz::TEquation& e = page.puzzle.equations[static_cast<std::size_t>(line - 1)];
+        const raz::TEquation& e = puzzle.equations[static_cast<std::size_t>(line - 1)];
         const QString expected =
             QStringLiteral(" %1. %2 %3 %4 = %5").arg(line).arg(e.a).arg(QChar(e.minus ? u'-' : u'+')).arg(e.b).arg(e.c);
         if (!words.contains(expected)) {
@@ -217,7 +202,14 @@ int main(int argc, char* argv[])
     auto puzzles = raz::worksheet_puzzles(seed, count, digits.value(0).toInt(), digits.value(1).toInt(),
                                           raz::kSymbolSetBases[set]);
     puzzles.erase(puzzles.begin(), puzzles.begin() + std::min<std::ptrdiff_t>(skip, std::ssize(puzzles)));
-    const auto pages = raz::worksheet_pages(puzzles, solutions, true);
+    std::vector<raz::TSheetPage> pages = raz::class_set_sheets(seed, count, digits.value(0).toInt(), digits.value(1).toInt(),
+                                                               raz::kSymbolSetBases[set], solutions);
+    // The pages of the puzzles skipped, and of their solutions.
+    const std::size_t dealt = static_cast<std::size_t>(count);
+    const std::size_t skipped = dealt - puzzles.size();
+    if (solutions)
+        pages.erase(pages.begin() + static_cast<std::ptrdiff_t>(dealt), pages.begin() + static_cast<std::ptrdiff_t>(dealt + skipped));
+    pages.erase(pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(skipped));
 
     QTemporaryDir dir;
     QProcess render;
@@ -235,9 +227,11 @@ int main(int argc, char* argv[])
     bool ok = true;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const QImage image(dir.filePath(rendered[static_cast<qsizetype>(i)]));
-        ok = check_page(image, pages[i], static_cast<int>(i) + 1) && ok;
-        if (pages[i].kind == raz::TWorksheetPage::TKind::solution)
-            ok = check_solution_text(file, pages[i], static_cast<int>(i) + 1) && ok;
+        const bool puzzle = i < puzzles.size();
+        const raz::TGameState& dealt = puzzles[puzzle ? i : i - puzzles.size()];
+        ok = check_page(image, pages[i], dealt.symbol_set_base, puzzle, static_cast<int>(i) + 1) && ok;
+        if (!puzzle)
+            ok = check_solution_text(file, dealt, static_cast<int>(i) + 1) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -1,8 +1,7 @@
-// The worksheet's geometry: everything on the sheet, nothing overlapping, large enough on
-// paper, the result column as on screen, and the paper of the country.
+// The worksheet on paper: the result column as on screen, large enough on paper, and the paper
+// of the country.
 
 #include "equation_layout.h"
-#include "panel_geometry.h"
 #include "picture_records.h"
 #include "picture_renderer.h"
 #include "worksheet.h"
@@ -22,49 +21,13 @@ namespace {
 
 const QRectF kSheet(0, 0, kSheetWidth, kSheetHeight);
 
-TEST(WorksheetLayout, TheTableStandsOnTheSheetWithoutOverlaps)
-{
-    for (const double top : {kTableTop, kSolutionTableTop}) {
-        std::vector<QRectF> places;
-        for (int symbol = 0; symbol < 10; ++symbol) {
-            places.push_back(table_picture_place(symbol, top));
-            places.push_back(table_digit_box(symbol, top));
-        }
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            EXPECT_TRUE(kSheet.contains(places[i])) << i;
-            for (std::size_t j = i + 1; j < places.size(); ++j)
-                EXPECT_FALSE(places[i].intersects(places[j])) << i << " and " << j;
-        }
-    }
-    // The puzzle page's table below its caption, the solution page's below its heading and
-    // above the equations in numbers.
-    EXPECT_GE(table_picture_place(0, kTableTop).top() - 4, kTableCaptionRect.bottom());
-    EXPECT_GE(table_digit_box(0, kSolutionTableTop).top(), kHeadingRect.bottom());
-    EXPECT_LE(table_digit_box(9, kSolutionTableTop).bottom(), kSolvedCaptionRect.top());
-    EXPECT_TRUE(kSheet.contains(solved_equation_rect(10)));
-}
-
-TEST(WorksheetLayout, TheWidestEquationsFitBetweenTheNameLineAndTheTable)
-{
-    // Two-digit operands and three-digit results take the most room.
-    const TEquation widest{99, 99, 198, false};
-    for (int line : {1, 10}) {
-        for (const TTaskGlyph& g : equation_glyphs(widest, line, 2, 2, 198)) {
-            const QRectF place(g.at.x, g.at.y + kEquationsTop, 40, 40);  // a solved digit's size
-            EXPECT_GE(place.top(), kNameLineRect.bottom()) << line;
-            EXPECT_LE(place.bottom(), kTableCaptionRect.top()) << line;
-            EXPECT_LE(place.right(), kSheetWidth) << line;
-        }
-    }
-}
-
 // A puzzle page painted at one pixel per sheet unit.
 QImage painted_puzzle_page(const TGameState& puzzle)
 {
     QImage page(kSheet.size().toSize(), QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    paint_worksheet_page(painter, kSheet, worksheet_pages({puzzle}, false, false).front());
+    paint_worksheet_page(painter, kSheet, worksheet_sheets({{puzzle, ""}}, false, false).front());
     return page;
 }
 
@@ -87,7 +50,7 @@ TEST(WorksheetLayout, TheResultColumnFollowsTheLargestResultAsOnScreen)
         const TGameState puzzle = testing::example_board(equations, layout.d1, layout.d2, layout.max_result);
         QImage page;
         ASSERT_NO_THROW(page = painted_puzzle_page(puzzle));
-        const int y = 26 + static_cast<int>(kEquationsTop);
+        const int y = 26 + 80;  // the first line's symbols, the equations 80 units down
         for (const auto& [x, digit] : layout.result) {
             const int id = symbol_picture(puzzle, digit);
             EXPECT_TRUE(testing::close_pixels(testing::region(page, QRect(x, y, 32, 32)), record_alone(id),

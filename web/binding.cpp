@@ -1,24 +1,27 @@
-// The game session for the page: moves in, the state and what changed out, as JSON text.
-// No rule lives here; it only translates between the session and what the page draws.
+// The game session for the page: moves in, the view and what changed out, as JavaScript
+// values (embind). No rule and no layout lives here: the session plays, the view lays out,
+// and this only hands both over.
 
-#include "equation_layout.h"
 #include "example_list.h"
-#include "json_writer.h"
-#include "panel_descriptions.h"
-#include "picture_ids.h"
-#include "picture_names.h"
+#include "grid_cursor.h"
+#include "grid_view.h"
+#include "picture_set_names.h"
 #include "picture_sets.h"
 #include "seeded_random.h"
 #include "session.h"
 #include "status_text.h"
+#include "task_view.h"
+#include "worksheet_sheets.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace {
+
+using emscripten::val;
 
 // The page hands in the time of each move (performance.now()), so that the game itself
 // reads no clock.
@@ -31,56 +34,102 @@ private:
     int64_t now_ = 0;
 };
 
-void write_picture(TJsonWriter& json, int id)
+template <typename T, typename F>
+val array_of(const std::vector<T>& items, F&& to_value)
 {
-    json.key("id").value(id);
-    json.key("size").value(raz::picture_size(id).value_or(0));
-    json.key("name").value(raz::picture_name(id));
+    val array = val::array();
+    for (const T& item : items)
+        array.call<void>("push", to_value(item));
+    return array;
 }
 
-int digit_picture(int digit)
+val point(const raz::TPanelPoint& at)
 {
-    return raz::kDigitPictureBase + digit;
+    val o = val::object();
+    o.set("x", at.x);
+    o.set("y", at.y);
+    return o;
 }
 
-// The glyphs of one equation in reading order (a, sign, b, "=", c), with the pixel places of
-// the desktop's task panel. A solved digit shows its own picture, 4 px up and left so that
-// its centre stays; an unsolved one its symbol. The worksheet shows every digit as dealt.
-void write_equation(TJsonWriter& json, const raz::TGameState& s, int line, bool as_dealt)
+val outcome_value(const raz::TOutcome& out)
 {
-    const raz::TEquation& e = raz::at(s.equations, line - 1);
-    const std::vector<raz::TTaskGlyph> glyphs = raz::equation_glyphs(s, line);
-    const raz::TShownDigits shown = raz::shown_digits(e, s.operand_digits_1, s.operand_digits_2, s.max_result);
-    // equation_glyphs gives the two signs first, then the digits of a, b and c.
-    const std::size_t a_end = 2 + shown.a.size();
-    const std::size_t b_end = a_end + shown.b.size();
-    std::vector<std::size_t> order;
-    for (std::size_t i = 2; i < a_end; ++i)
-        order.push_back(i);
-    order.push_back(0);
-    for (std::size_t i = a_end; i < b_end; ++i)
-        order.push_back(i);
-    order.push_back(1);
-    for (std::size_t i = b_end; i < glyphs.size(); ++i)
-        order.push_back(i);
-
-    json.begin_array();
-    for (const std::size_t i : order) {
-        const raz::TTaskGlyph& g = glyphs[i];
-        json.begin_object();
-        if (g.kind == raz::TTaskGlyph::TKind::sign) {
-            json.key("sign").value(std::string_view(&g.sign, 1));
-            json.key("x").value(g.at.x).key("y").value(g.at.y);
-        } else {
-            // A number that is no digit shows as the digit picture it would be: no picture.
-            const raz::TPlacedPicture picture =
-                raz::digit_glyph_picture(s, g, !as_dealt).value_or(raz::TPlacedPicture{g.at, digit_picture(g.digit)});
-            json.key("x").value(picture.at.x).key("y").value(picture.at.y);
-            write_picture(json, picture.id);
-        }
-        json.end_object();
+    val o = val::object();
+    o.set("taken", out.taken);
+    o.set("errorLabel", out.error_label);
+    o.set("scoreLabel", out.score_label);
+    o.set("clock", out.clock_label_ms ? val(raz::clock_text(*out.clock_label_ms, ":")) : val::null());
+    o.set("taskPanel", out.task_panel);
+    o.set("answerPanel", out.answer_panel);
+    o.set("clockSwitched", out.clock_switched);
+    if (out.operand_digits) {
+        val digits = val::array();
+        digits.call<void>("push", (*out.operand_digits)[0]);
+        digits.call<void>("push", (*out.operand_digits)[1]);
+        o.set("operandDigits", digits);
+    } else {
+        o.set("operandDigits", val::null());
     }
-    json.end_array();
+    o.set("message", out.message ? val(*out.message) : val::null());
+    return o;
+}
+
+val glyph_value(const raz::TTaskGlyphView& g)
+{
+    val o = val::object();
+    o.set("x", g.at.x);
+    o.set("y", g.at.y);
+    if (g.sign != 0) {
+        o.set("sign", std::string(1, g.sign));
+        o.set("spoken", g.spoken);
+    } else {
+        o.set("id", g.picture);
+        o.set("size", g.size);
+        o.set("name", g.name);
+    }
+    return o;
+}
+
+val row_value(const raz::TGridRowView& row)
+{
+    val o = val::object();
+    o.set("id", row.picture);
+    o.set("name", row.name);
+    o.set("solved", row.solved);
+    o.set("x", row.place.x);
+    o.set("y", row.place.y);
+    o.set("cells", array_of(row.cells, [](const raz::TGridCellView& c) {
+        val cell = val::object();
+        cell.set("column", c.column);
+        cell.set("id", c.picture);
+        cell.set("name", c.name);
+        cell.set("x", c.place.x);
+        cell.set("y", c.place.y);
+        return cell;
+    }));
+    return o;
+}
+
+val sheet_item_value(const raz::TSheetItem& item)
+{
+    static constexpr const char* kKinds[] = {"text", "picture", "box"};
+    static constexpr const char* kAligns[] = {"left", "right", "centre", "top-left"};
+    val o = val::object();
+    o.set("kind", kKinds[static_cast<int>(item.kind)]);
+    o.set("x", item.rect.x);
+    o.set("y", item.rect.y);
+    o.set("width", item.rect.width);
+    o.set("height", item.rect.height);
+    o.set("text", item.text);
+    o.set("fontSize", item.font_size);
+    o.set("bold", item.bold);
+    o.set("align", kAligns[static_cast<int>(item.align)]);
+    o.set("picture", item.picture);
+    return o;
+}
+
+val pages_value(const std::vector<raz::TSheetPage>& pages)
+{
+    return array_of(pages, [](const raz::TSheetPage& page) { return array_of(page.items, sheet_item_value); });
 }
 
 int picture_set_item(const raz::TGameState& s)
@@ -89,157 +138,128 @@ int picture_set_item(const raz::TGameState& s)
     return static_cast<int>(std::find(bases.begin(), bases.end(), s.symbol_set_base) - bases.begin());
 }
 
-std::string outcome_json(const raz::TOutcome& out)
+raz::TGridKey grid_key_of(const std::string& key)
 {
-    TJsonWriter json;
-    json.begin_object();
-    json.key("taken").value(out.taken);
-    json.key("errorLabel").value(out.error_label);
-    json.key("scoreLabel").value(out.score_label);
-    json.key("clock");
-    if (out.clock_label_ms)
-        json.value(raz::clock_text(*out.clock_label_ms, ":"));
-    else
-        json.null();
-    json.key("taskPanel").value(out.task_panel);
-    json.key("answerPanel").value(out.answer_panel);
-    json.key("clockSwitched").value(out.clock_switched);
-    json.key("operandItems");
-    if (out.operand_items)
-        json.begin_array().value((*out.operand_items)[0]).value((*out.operand_items)[1]).end_array();
-    else
-        json.null();
-    json.key("message");
-    if (out.message)
-        json.value(*out.message);
-    else
-        json.null();
-    json.end_object();
-    return json.text();
+    static constexpr std::pair<const char*, raz::TGridKey> kKeys[] = {
+        {"up", raz::TGridKey::up},       {"down", raz::TGridKey::down},     {"left", raz::TGridKey::left},
+        {"right", raz::TGridKey::right}, {"home", raz::TGridKey::home},     {"end", raz::TGridKey::end},
+        {"press", raz::TGridKey::press}, {"strike", raz::TGridKey::strike}, {"help", raz::TGridKey::help},
+        {"digit", raz::TGridKey::digit},
+    };
+    for (const auto& [name, k] : kKeys) {
+        if (key == name)
+            return k;
+    }
+    return raz::TGridKey::press;
+}
+
+val cell_value(const std::optional<raz::TGridCell>& cell)
+{
+    if (!cell)
+        return val::null();
+    val o = val::object();
+    o.set("row", cell->row);
+    o.set("column", cell->column);
+    return o;
 }
 
 class TWebGame {
 public:
-    explicit TWebGame(uint32_t seed) : random_(seed), session_(random_, time_) {}
+    explicit TWebGame(uint32_t seed) : seed_(seed), random_(seed), session_(random_, time_) {}
 
-    std::string start(double now_ms, int operand_item_1, int operand_item_2)
+    val start(double now_ms, int operand_digits_1, int operand_digits_2)
     {
         time_.set(now_ms);
-        return outcome_json(session_.start(operand_item_1, operand_item_2));
+        return outcome_value(session_.start(operand_digits_1, operand_digits_2));
     }
 
     // A press on cell (row, column) with button 0 (left), 1 (right) or 2 (middle).
-    std::string press(double now_ms, int button, int row, int column)
+    val press(double now_ms, int button, int row, int column)
     {
         static constexpr raz::TMouseButton kButtons[] = {raz::TMouseButton::left, raz::TMouseButton::right,
                                                          raz::TMouseButton::middle};
-        if (button < 0 || button > 2)
-            return outcome_json({.taken = false});
-        const std::optional<raz::TMove> move = raz::move_for_press(kButtons[button], row, column);
+        const std::optional<raz::TMove> move =
+            button >= 0 && button <= 2 ? raz::move_for_press(kButtons[button], row, column) : std::nullopt;
         if (!move)
-            return outcome_json({.taken = false});
+            return outcome_value({.taken = false});
         return apply(now_ms, *move);
     }
 
-    std::string new_task(double now_ms, int item_1, int item_2) { return apply(now_ms, raz::TNewTask{item_1, item_2}); }
-    std::string next_example(double now_ms) { return apply(now_ms, raz::TNextExample{raz::example_list()}); }
-    std::string choose_picture_set(double now_ms, int item) { return apply(now_ms, raz::TChoosePictureSet{item}); }
-    std::string close_message(double now_ms) { return apply(now_ms, raz::TCloseMessage{}); }
-    std::string tick(double now_ms) { return apply(now_ms, raz::TClockTick{}); }
+    // A key of the grid for the keyboard cursor at (row, column): where the cursor goes, the
+    // cell it then stands on, and the outcome of the move the key made (null for none).
+    val key(double now_ms, int row, int column, const std::string& name, int digit)
+    {
+        const raz::TGridKeyAction action = raz::grid_key(session_.state(), {row, column}, grid_key_of(name), digit);
+        val o = val::object();
+        o.set("outcome", action.move ? apply(now_ms, *action.move) : val::null());
+        o.set("row", action.cursor.row);
+        o.set("column", action.cursor.column);
+        o.set("cell", cell_value(raz::cursor_cell(session_.state(), action.cursor)));
+        return o;
+    }
+
+    // The cell the keyboard cursor at (row, column) stands on, or null.
+    val cursor_cell(int row, int column) const { return cell_value(raz::cursor_cell(session_.state(), {row, column})); }
+
+    val new_task(double now_ms, int digits_1, int digits_2) { return apply(now_ms, raz::TNewTask{digits_1, digits_2}); }
+    val next_example(double now_ms) { return apply(now_ms, raz::TNextExample{raz::example_list()}); }
+    val choose_picture_set(double now_ms, int item) { return apply(now_ms, raz::TChoosePictureSet{item}); }
+    val close_message(double now_ms) { return apply(now_ms, raz::TCloseMessage{}); }
+    val tick(double now_ms) { return apply(now_ms, raz::TClockTick{}); }
 
     // Everything the page shows of the game.
-    std::string view() const
+    val view() const
     {
         const raz::TGameState& s = session_.state();
-        TJsonWriter json;
-        json.begin_object();
-        json.key("equations").begin_array();
-        for (int line = 1; line <= raz::kEquationCount; ++line)
-            write_equation(json, s, line, false);
-        json.end_array();
-        json.key("rows").begin_array();
-        for (int row = 1; row <= raz::kRowCount; ++row) {
-            json.begin_object();
-            write_picture(json, s.symbol_set_base + row - 1);
-            json.key("cells").begin_array();
-            for (int column = 0; column <= raz::kHelpColumn; ++column)
-                json.value(raz::cell(s, row, column));
-            json.end_array();
-            json.key("solved").value(raz::at(s.digit_solved, raz::digit_of_row(s, row)));
-            json.end_object();
-        }
-        json.end_array();
-        json.key("errorText").value(raz::error_text(s.error_count));
-        json.key("scoreText").value(raz::score_text(s.score));
-        json.key("score").value(s.score);
-        json.key("errorCount").value(s.error_count);
-        json.key("clockRunning").value(s.clock_running);
-        json.key("pictureSet").value(picture_set_item(s));
-        json.key("message");
-        if (s.open_message)
-            json.value(*s.open_message);
-        else
-            json.null();
-        json.end_object();
-        return json.text();
+        val o = val::object();
+        o.set("equations", array_of(raz::task_view(s, raz::TSolvedDigits::as_digits),
+                                    [](const std::vector<raz::TTaskGlyphView>& line) { return array_of(line, glyph_value); }));
+        o.set("rows", array_of(raz::grid_view(s), row_value));
+        o.set("errorText", raz::error_text(s.error_count));
+        o.set("scoreText", raz::score_text(s.score));
+        o.set("score", s.score);
+        o.set("errorCount", s.error_count);
+        o.set("clockRunning", s.clock_running);
+        o.set("pictureSet", picture_set_item(s));
+        o.set("message", s.open_message ? val(*s.open_message) : val::null());
+        return o;
     }
 
-    // What a screen reader hears of each equation, as the desktop says it.
-    std::string spoken_equations() const
-    {
-        TJsonWriter json;
-        json.begin_array();
-        const std::string text = raz::task_panel_description(session_.state());
-        std::string_view rest = text;
-        while (!rest.empty()) {
-            const std::size_t end = std::min(rest.find('\n'), rest.size());
-            json.value(rest.substr(0, end));
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-        }
-        json.end_array();
-        return json.text();
-    }
-
-    // The worksheet of the puzzle as dealt: the equations in pictures, the table of the ten
-    // pictures with their digits, and the equations in numbers for the solution page.
-    std::string worksheet() const
+    // The worksheet of the puzzle as dealt, with its solution page if asked.
+    val worksheet(bool solution) const
     {
         const raz::TGameState& s = session_.state();
-        TJsonWriter json;
-        json.begin_object();
-        json.key("equations").begin_array();
-        for (int line = 1; line <= raz::kEquationCount; ++line)
-            write_equation(json, s, line, true);
-        json.end_array();
-        json.key("table").begin_array();
-        for (int row = 1; row <= raz::kRowCount; ++row) {
-            json.begin_object();
-            write_picture(json, s.symbol_set_base + row - 1);
-            json.key("digit").value(raz::digit_of_row(s, row));
-            json.end_object();
-        }
-        json.end_array();
-        json.key("inNumbers").begin_array();
-        for (const raz::TEquation& e : s.equations) {
-            json.value(std::to_string(e.a) + (e.minus ? " - " : " + ") + std::to_string(e.b) + " = " +
-                       std::to_string(e.c));
-        }
-        json.end_array();
-        json.end_object();
-        return json.text();
+        return pages_value(raz::worksheet_sheets({{s, raz::sheet_label(s, seed_)}}, solution, false));
+    }
+
+    // A class set: count puzzles dealt from the page's seed as `razuraviziv --worksheet
+    // --seed` deals them, one a page, numbered, with the solution pages if asked.
+    val class_set(int count, int digits_1, int digits_2, int set_item, bool solutions) const
+    {
+        const int base = raz::kSymbolSetBases[static_cast<std::size_t>(std::clamp(set_item, 0, 3))];
+        return pages_value(raz::class_set_sheets(seed_, std::clamp(count, 1, 40), digits_1, digits_2, base, solutions));
     }
 
 private:
-    std::string apply(double now_ms, const raz::TMove& move)
+    val apply(double now_ms, const raz::TMove& move)
     {
         time_.set(now_ms);
-        return outcome_json(session_.apply(move));
+        return outcome_value(session_.apply(move));
     }
 
+    uint32_t seed_;
     raz::TSeededRandom random_;
     THandedTime time_;
     raz::TGameSession session_;
 };
+
+val picture_set_names()
+{
+    val names = val::array();
+    for (const std::string_view name : raz::kPictureSetNames)
+        names.call<void>("push", std::string(name));
+    return names;
+}
 
 }  // namespace
 
@@ -249,12 +269,15 @@ EMSCRIPTEN_BINDINGS(razuraviziv)
         .constructor<uint32_t>()
         .function("start", &TWebGame::start)
         .function("press", &TWebGame::press)
+        .function("key", &TWebGame::key)
+        .function("cursorCell", &TWebGame::cursor_cell)
         .function("newTask", &TWebGame::new_task)
         .function("nextExample", &TWebGame::next_example)
         .function("choosePictureSet", &TWebGame::choose_picture_set)
         .function("closeMessage", &TWebGame::close_message)
         .function("tick", &TWebGame::tick)
         .function("view", &TWebGame::view)
-        .function("spokenEquations", &TWebGame::spoken_equations)
-        .function("worksheet", &TWebGame::worksheet);
+        .function("worksheet", &TWebGame::worksheet)
+        .function("classSet", &TWebGame::class_set);
+    emscripten::function("pictureSetNames", &picture_set_names);
 }

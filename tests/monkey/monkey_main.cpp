@@ -130,7 +130,7 @@ private:
 
 class TMonkey {
 public:
-    TMonkey(uint64_t seed) : random_(seed), game_random_(static_cast<uint32_t>(seed)), window_(game_random_, time_)
+    TMonkey(uint64_t seed) : random_(seed), game_random_(static_cast<uint32_t>(seed)), window_(game_random_, time_, static_cast<uint32_t>(seed))
     {
         window_.show();
         window_.activateWindow();

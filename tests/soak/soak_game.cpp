@@ -54,12 +54,24 @@ std::string closing_text(int32_t errors, int32_t score)
            std::to_string(score) + " Punkte.";
 }
 
+// The window's operand radio groups: item 0 is one digit, any other (or none) two; an item
+// for the digit counts an example shows as chosen, none (-1) for a count of 0.
+int digits_of_item(int item)
+{
+    return item == 0 ? 1 : 2;
+}
+
+int item_of_digits(int digits)
+{
+    return digits == 1 ? 0 : digits == 2 ? 1 : -1;
+}
+
 }  // namespace
 
 void TShown::show(const TOutcome& out, const TGameState& s)
 {
-    if (out.operand_items)
-        items = *out.operand_items;
+    if (out.operand_digits)
+        items = {item_of_digits((*out.operand_digits)[0]), item_of_digits((*out.operand_digits)[1])};
     if (out.clock_switched)
         clock_enabled = s.clock_running;
     if (out.error_label)
@@ -88,7 +100,7 @@ TSoakGame::TSoakGame(uint32_t game_seed, int item_1, int item_2) : random_(game_
     x_.carry = 0;
     expect_new_task(item_1, item_2);
     TOutcome out;
-    start_game(s_, ports_, item_1, item_2, out);
+    start_game(s_, ports_, digits_of_item(item_1), digits_of_item(item_2), out);
     shown_.show(out, s_);
 }
 
@@ -316,7 +328,7 @@ std::optional<std::string> TSoakGame::play(const TEvent& e)
             expect_new_task(e.item_1, e.item_2);
             reset = true;
         }
-        apply(TNewTask{e.item_1, e.item_2});
+        apply(TNewTask{digits_of_item(e.item_1), digits_of_item(e.item_2)});
         break;
     case TEvent::TKind::example: {
         const int32_t which = x_.next_example;

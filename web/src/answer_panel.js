@@ -3,41 +3,25 @@
 // (the keyboard cursor). The buttons are made once and kept: a new puzzle moves only the
 // cells that change.
 
-import { pictureImage, showPicture } from "./pictures.js";
+import { pictureImage, placePicture, setStyle, showPicture } from "./pictures.js";
 
 /** @typedef {import("./types").AnswerRow} AnswerRow */
-
-export const kHelpColumn = 10;
-const kHelpPicture = 14099;
-const kDigitPictureBase = 14040;
 
 /** @type {WeakMap<HTMLUListElement, Map<string, HTMLButtonElement>>} */
 const cellsOfList = new WeakMap();
 
 /**
- * A cell's name: the row's picture and the digit ("Käse: 3"), the help ("Käse: Hilfe"), or,
- * in a solved row, that it is solved ("Käse: 3, gelöst").
- * @param {AnswerRow} row
- * @param {number} column
- */
-export function cellName(row, column) {
-  if (column === kHelpColumn) return `${row.name}: Hilfe`;
-  return `${row.name}: ${column}${row.solved ? ", gelöst" : ""}`;
-}
-
-/**
  * The button of a cell, made once: a new puzzle or a cell that comes back (a new puzzle
  * shows every cell again) finds it where it was.
  * @param {HTMLUListElement} list
- * @param {AnswerRow} row
  * @param {number} rowNumber
- * @param {number} column
+ * @param {import("./types").AnswerCell} cell
  * @returns {HTMLButtonElement}
  */
-function cellButton(list, row, rowNumber, column) {
+function cellButton(list, rowNumber, cell) {
   let cells = cellsOfList.get(list);
   if (!cells) cellsOfList.set(list, (cells = new Map()));
-  const key = `${rowNumber} ${column}`;
+  const key = `${rowNumber} ${cell.column}`;
   let button = cells.get(key);
   if (!button) {
     // The button shows its digit's (or the help's) picture itself.
@@ -46,13 +30,13 @@ function cellButton(list, row, rowNumber, column) {
     button.className = "cell";
     button.tabIndex = -1;
     button.dataset.row = String(rowNumber);
-    button.dataset.column = String(column);
-    button.style.setProperty("--column", String(column));
-    showPicture(button, column === kHelpColumn ? kHelpPicture : kDigitPictureBase + column, "");
+    button.dataset.column = String(cell.column);
+    showPicture(button, cell.id, "");
     cells.set(key, button);
   }
-  const label = cellName(row, column);
-  if (button.getAttribute("aria-label") !== label) button.setAttribute("aria-label", label);
+  setStyle(button, "--x", cell.x);
+  setStyle(button, "--y", cell.y);
+  if (button.getAttribute("aria-label") !== cell.name) button.setAttribute("aria-label", cell.name);
   return button;
 }
 
@@ -75,17 +59,15 @@ function placeChildren(parent, wanted) {
  */
 export function renderAnswerPanel(list, rows) {
   const items = rows.map((row, index) => {
-    const rowNumber = index + 1;
-    let item = /** @type {HTMLLIElement | undefined} */ (list.children[index]);
-    if (!item) {
-      item = document.createElement("li");
-      item.style.setProperty("--line", String(rowNumber));
-    }
+    const item = /** @type {HTMLLIElement | undefined} */ (list.children[index]) ?? document.createElement("li");
     let picture = item.firstElementChild;
-    if (picture instanceof HTMLSpanElement) showPicture(picture, row.id, row.name);
-    else picture = pictureImage(row, row.name);
-    const cells = row.cells.flatMap((shown, column) => (shown ? [cellButton(list, row, rowNumber, column)] : []));
-    placeChildren(item, [picture, ...cells]);
+    if (picture instanceof HTMLSpanElement) {
+      showPicture(picture, row.id, row.name);
+      placePicture(picture, row);
+    } else {
+      picture = pictureImage(row, row.name);
+    }
+    placeChildren(item, [picture, ...row.cells.map((cell) => cellButton(list, index + 1, cell))]);
     return item;
   });
   placeChildren(list, items);
@@ -110,26 +92,4 @@ export function cellOf(button) {
  */
 export function cellButtonAt(list, row, column) {
   return list.querySelector(`.cell[data-row="${row}"][data-column="${column}"]`);
-}
-
-/**
- * The shown cell of the row nearest to the column (the earlier one of two as near), or null
- * for a row without shown cells.
- * @param {HTMLUListElement} list
- * @param {number} row
- * @param {number} column
- * @returns {HTMLButtonElement | null}
- */
-export function nearestCell(list, row, column) {
-  const buttons = /** @type {HTMLButtonElement[]} */ ([...list.querySelectorAll(`.cell[data-row="${row}"]`)]);
-  let best = null;
-  let bestDistance = Infinity;
-  for (const button of buttons) {
-    const distance = Math.abs(cellOf(button).column - column);
-    if (distance < bestDistance) {
-      best = button;
-      bestDistance = distance;
-    }
-  }
-  return best;
 }

@@ -1,11 +1,17 @@
 // The game core compiled to WebAssembly, behind plain methods: a move goes in with the time
 // it happens, and the outcome (what changed) comes back; the page reads the rest from view().
+// The values are the core's own (web/binding.cpp); the page works nothing out of them but
+// where to draw.
 
 /**
  * @typedef {import("./types").Outcome} Outcome
  * @typedef {import("./types").View} View
- * @typedef {import("./types").Worksheet} Worksheet
+ * @typedef {import("./types").SheetPage} SheetPage
+ * @typedef {import("./types").KeyResult} KeyResult
+ * @typedef {import("./types").GridKey} GridKey
+ * @typedef {import("./types").GridCell} GridCell
  * @typedef {import("./types").NativeGame} NativeGame
+ * @typedef {import("./types").GameModule} GameModule
  * @typedef {import("./types").CreateModule} CreateModule
  */
 
@@ -13,21 +19,23 @@ export const Button = Object.freeze({ left: 0, right: 1, middle: 2 });
 
 export class Game {
   /**
+   * @param {GameModule} module
    * @param {NativeGame} native
    * @param {() => number} now milliseconds on a clock that only moves forward
    */
-  constructor(native, now) {
+  constructor(module, native, now) {
+    this.module = module;
     this.native = native;
     this.now = now;
   }
 
   /**
-   * @param {number} operandItem1
-   * @param {number} operandItem2
+   * @param {number} operandDigits1
+   * @param {number} operandDigits2
    * @returns {Outcome}
    */
-  start(operandItem1, operandItem2) {
-    return JSON.parse(this.native.start(this.now(), operandItem1, operandItem2));
+  start(operandDigits1, operandDigits2) {
+    return this.native.start(this.now(), operandDigits1, operandDigits2);
   }
 
   /**
@@ -38,21 +46,41 @@ export class Game {
    * @returns {Outcome}
    */
   press(button, row, column) {
-    return JSON.parse(this.native.press(this.now(), button, row, column));
+    return this.native.press(this.now(), button, row, column);
   }
 
   /**
-   * @param {number} operandItem1
-   * @param {number} operandItem2
+   * A key of the grid for the keyboard cursor at (row, column).
+   * @param {{row: number, column: number}} cursor
+   * @param {GridKey} key
+   * @param {number} [digit]
+   * @returns {KeyResult}
+   */
+  key(cursor, key, digit = 0) {
+    return this.native.key(this.now(), cursor.row, cursor.column, key, digit);
+  }
+
+  /**
+   * The cell the keyboard cursor at (row, column) stands on.
+   * @param {{row: number, column: number}} cursor
+   * @returns {GridCell | null}
+   */
+  cursorCell(cursor) {
+    return this.native.cursorCell(cursor.row, cursor.column);
+  }
+
+  /**
+   * @param {number} operandDigits1
+   * @param {number} operandDigits2
    * @returns {Outcome}
    */
-  newTask(operandItem1, operandItem2) {
-    return JSON.parse(this.native.newTask(this.now(), operandItem1, operandItem2));
+  newTask(operandDigits1, operandDigits2) {
+    return this.native.newTask(this.now(), operandDigits1, operandDigits2);
   }
 
   /** @returns {Outcome} */
   nextExample() {
-    return JSON.parse(this.native.nextExample(this.now()));
+    return this.native.nextExample(this.now());
   }
 
   /**
@@ -60,32 +88,49 @@ export class Game {
    * @returns {Outcome}
    */
   choosePictureSet(item) {
-    return JSON.parse(this.native.choosePictureSet(this.now(), item));
+    return this.native.choosePictureSet(this.now(), item);
   }
 
   /** @returns {Outcome} */
   closeMessage() {
-    return JSON.parse(this.native.closeMessage(this.now()));
+    return this.native.closeMessage(this.now());
   }
 
   /** @returns {Outcome} */
   tick() {
-    return JSON.parse(this.native.tick(this.now()));
+    return this.native.tick(this.now());
   }
 
   /** @returns {View} */
   view() {
-    return JSON.parse(this.native.view());
+    return this.native.view();
   }
 
-  /** @returns {string[]} each equation as a screen reader says it, "1: Käse plus …" */
-  spokenEquations() {
-    return JSON.parse(this.native.spokenEquations());
+  /**
+   * The worksheet of the puzzle as dealt.
+   * @param {boolean} withSolution
+   * @returns {SheetPage[]}
+   */
+  worksheet(withSolution) {
+    return this.native.worksheet(withSolution);
   }
 
-  /** @returns {Worksheet} */
-  worksheet() {
-    return JSON.parse(this.native.worksheet());
+  /**
+   * A class set from the game's seed, as `razuraviziv --worksheet --seed` makes it.
+   * @param {number} count 1 to 40
+   * @param {number} operandDigits1
+   * @param {number} operandDigits2
+   * @param {number} pictureSet
+   * @param {boolean} withSolutions
+   * @returns {SheetPage[]}
+   */
+  classSet(count, operandDigits1, operandDigits2, pictureSet, withSolutions) {
+    return this.native.classSet(count, operandDigits1, operandDigits2, pictureSet, withSolutions);
+  }
+
+  /** @returns {string[]} the picture sets' names, in the order of their items */
+  pictureSetNames() {
+    return this.module.pictureSetNames();
   }
 }
 
@@ -99,5 +144,5 @@ export class Game {
 export async function loadGame(createModule, seed, options = {}) {
   const { now = () => performance.now(), ...moduleOptions } = options;
   const module = await createModule({ ...moduleOptions, print: () => {}, printErr: () => {} });
-  return new Game(new module.Game(seed), now);
+  return new Game(module, new module.Game(seed), now);
 }

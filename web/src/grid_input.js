@@ -1,73 +1,40 @@
 // Input on the answer grid. Mouse: the left button claims, the right one strikes out, on
 // press as on the desktop. Touch: a tap claims; a press held for half a second strikes out,
-// with a ring that closes in meanwhile. Keyboard: the desktop's keys on the cell that has
-// the focus (the keyboard cursor).
+// with a ring that closes in meanwhile. Keyboard: the desktop's keys, as keys of the grid
+// for the game core's keyboard cursor.
 
 import { Button } from "./game.js";
-import { cellOf, kHelpColumn, nearestCell } from "./answer_panel.js";
+import { cellOf } from "./answer_panel.js";
+
+/** @typedef {import("./types").GridKey} GridKey */
 
 export const kLongPressMs = 500;
 const kTouchSlopPx = 12;
 
-/**
- * The keyboard cursor: the row and the column it aims at; the focus goes to the shown cell of
- * the row nearest to that column.
- */
-export class GridCursor {
-  /** @param {HTMLUListElement} list */
-  constructor(list) {
-    this.list = list;
-    this.row = 1;
-    this.column = 0;
-  }
-
-  /** @returns {HTMLButtonElement | null} the cell in the tab order */
-  current() {
-    return nearestCell(this.list, this.row, this.column) ?? this.list.querySelector(".cell");
-  }
-
-  /**
-   * Puts the cursor's cell, and only it, into the tab order, and focuses it if asked.
-   * @param {boolean} focus
-   */
-  update(focus) {
-    for (const cell of this.list.querySelectorAll(".cell")) /** @type {HTMLElement} */ (cell).tabIndex = -1;
-    const cell = this.current();
-    if (!cell) return;
-    cell.tabIndex = 0;
-    if (focus) cell.focus();
-  }
-
-  /** @param {Element} cell */
-  moveTo(cell) {
-    ({ row: this.row, column: this.column } = cellOf(cell));
-  }
-
-  /** @param {number} step -1 for the row above, 1 for the one below */
-  moveRow(step) {
-    for (let row = this.row + step; row >= 1 && row <= 10; row += step) {
-      if (nearestCell(this.list, row, this.column)) {
-        this.row = row;
-        return;
-      }
-    }
-  }
-
-  /** @param {(columns: number[], current: number) => number | undefined} pick */
-  moveInRow(pick) {
-    const columns = [...this.list.querySelectorAll(`.cell[data-row="${this.row}"]`)].map((c) => cellOf(c).column);
-    const here = this.current();
-    const column = pick(columns, here ? cellOf(here).column : this.column);
-    if (column !== undefined) this.column = column;
-  }
-}
+// The keys of the grid as the page's keys name them; the game core's keyboard cursor says
+// what each does (the same as in the desktop's window).
+/** @type {Record<string, GridKey>} */
+const kGridKeys = {
+  ArrowUp: "up",
+  ArrowDown: "down",
+  ArrowLeft: "left",
+  ArrowRight: "right",
+  Home: "home",
+  End: "end",
+  " ": "press",
+  Delete: "strike",
+  Backspace: "strike",
+  x: "strike",
+  X: "strike",
+  "?": "help",
+};
 
 /**
  * @param {HTMLUListElement} list
- * @param {GridCursor} cursor
- * @param {(button: number, row: number, column: number) => void} press
+ * @param {{press: (button: number, row: number, column: number) => void, key: (key: GridKey, digit: number) => void}} to
+ *   press: a mouse button or a finger on a cell; key: a key of the grid for the cursor
  */
-export function attachGridInput(list, cursor, press) {
+export function attachGridInput(list, to) {
   /** @type {Map<number, {cell: HTMLElement, x: number, y: number, timer: number, struck: boolean}>} */
   const touches = new Map();
 
@@ -76,9 +43,8 @@ export function attachGridInput(list, cursor, press) {
 
   /** @param {Element} cell @param {number} button */
   const pressCell = (cell, button) => {
-    cursor.moveTo(cell);
     const { row, column } = cellOf(cell);
-    press(button, row, column);
+    to.press(button, row, column);
   };
 
   /** @param {number} pointerId */
@@ -143,50 +109,13 @@ export function attachGridInput(list, cursor, press) {
   list.addEventListener("keydown", (event) => {
     const cell = cellAt(event.target);
     if (!cell || event.ctrlKey || event.altKey || event.metaKey) return;
-    cursor.moveTo(cell);
     const key = event.key;
     const typed = /^[0-9?]$/.test(key);  // characters that some layouts type with Shift
     if (event.shiftKey && !typed) return;
-    /** @type {(() => void) | null} */
-    let act = null;
-    switch (key) {
-      case "ArrowUp":
-        act = () => cursor.moveRow(-1);
-        break;
-      case "ArrowDown":
-        act = () => cursor.moveRow(1);
-        break;
-      case "ArrowLeft":
-        act = () => cursor.moveInRow((columns, here) => columns.filter((c) => c < here).pop());
-        break;
-      case "ArrowRight":
-        act = () => cursor.moveInRow((columns, here) => columns.find((c) => c > here));
-        break;
-      case "Home":
-        act = () => cursor.moveInRow((columns) => columns[0]);
-        break;
-      case "End":
-        act = () => cursor.moveInRow((columns) => columns[columns.length - 1]);
-        break;
-      case " ":
-        act = () => pressCell(cell, Button.left);
-        break;
-      case "Delete":
-      case "Backspace":
-      case "x":
-      case "X":
-        act = () => pressCell(cell, Button.right);
-        break;
-      case "?":
-        act = () => press(Button.left, cursor.row, kHelpColumn);
-        break;
-      default:
-        if (/^[0-9]$/.test(key)) act = () => press(Button.left, cursor.row, Number(key));
-    }
-    if (!act) return;
+    const gridKey = /^[0-9]$/.test(key) ? "digit" : kGridKeys[key];
+    if (!gridKey) return;
     event.preventDefault();
-    act();
-    cursor.update(true);
+    to.key(gridKey, gridKey === "digit" ? Number(key) : 0);
   });
   // Space activates a button on release: the press was taken on key down already.
   list.addEventListener("keyup", (event) => {

@@ -5,7 +5,7 @@ import createRazuraviziv from "razuraviziv-core";
 import { Announcer } from "./announcer.js";
 import { cellButtonAt, renderAnswerPanel } from "./answer_panel.js";
 import { loadGame } from "./game.js";
-import { GridCursor, attachGridInput } from "./grid_input.js";
+import { attachGridInput } from "./grid_input.js";
 import { loadAllPictures, makePictures, picturesReady } from "./pictures.js";
 import { randomSeed, seedFromQuery } from "./seed.js";
 import { renderTaskPanel } from "./task_panel.js";
@@ -15,6 +15,7 @@ import { renderWorksheet } from "./worksheet.js";
 /** @typedef {import("./game.js").Game} Game */
 /** @typedef {import("./types").Outcome} Outcome */
 /** @typedef {import("./types").View} View */
+/** @typedef {import("./types").GridKey} GridKey */
 
 const kTickMs = 900;
 // How long the game core may take to load before the page says that it did not.
@@ -47,6 +48,8 @@ const ui = {
   announce: byId("announce", HTMLParagraphElement),
   print: byId("print", HTMLButtonElement),
   withSolution: byId("with-solution", HTMLInputElement),
+  classSet: byId("class-set", HTMLButtonElement),
+  classSetCount: byId("class-set-count", HTMLInputElement),
   update: byId("update", HTMLButtonElement),
   message: byId("message", HTMLDialogElement),
   messageText: byId("message-text", HTMLParagraphElement),
@@ -61,24 +64,32 @@ function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
 
-/**
- * The index of the checked item of a radio group, -1 for none.
- * @param {string} name
- */
-function checkedItem(name) {
-  const items = [.../** @type {NodeListOf<HTMLInputElement>} */ (document.querySelectorAll(`input[name="${name}"]`))];
-  return items.findIndex((item) => item.checked);
+/** @param {string} name */
+function radios(name) {
+  return /** @type {HTMLInputElement[]} */ ([...document.querySelectorAll(`input[name="${name}"]`)]);
 }
 
 /**
+ * The value of the checked item of a radio group, or fallback where none is checked.
  * @param {string} name
- * @param {number} index -1 or any index of no item checks none
+ * @param {number} fallback
  */
-function checkItem(name, index) {
-  document.querySelectorAll(`input[name="${name}"]`).forEach((item, i) => {
-    /** @type {HTMLInputElement} */ (item).checked = i === index;
-  });
+function checkedValue(name, fallback) {
+  const checked = radios(name).find((item) => item.checked);
+  return checked ? Number(checked.value) : fallback;
 }
+
+/**
+ * Checks the item of the given value, and no item for a value that none has.
+ * @param {string} name
+ * @param {number} value
+ */
+function checkValue(name, value) {
+  for (const item of radios(name)) item.checked = Number(item.value) === value;
+}
+
+// The operand digit counts chosen: the first item is one digit, the other (or none) two.
+const chosenDigits = (/** @type {string} */ name) => checkedValue(name, 2);
 
 /** @param {string} text */
 function showNotice(text) {
@@ -93,8 +104,24 @@ function pictureIds(/** @type {View} */ view) {
 
 /** @param {Game} game */
 function play(game) {
-  const cursor = new GridCursor(ui.rows);
   const announcer = new Announcer(ui.announce);
+  // The keyboard cursor: the row and the column it aims at; the game core says which cell it
+  // stands on and what each key does.
+  let cursor = { row: 1, column: 0 };
+
+  /** The button the cursor stands on, or null. */
+  const cursorButton = () => {
+    const cell = game.cursorCell(cursor);
+    return cell ? cellButtonAt(ui.rows, cell.row, cell.column) : null;
+  };
+  /** Puts the cursor's button, and only it, into the tab order, and focuses it if asked. */
+  const placeCursor = (/** @type {boolean} */ focus) => {
+    for (const cell of ui.rows.querySelectorAll('.cell[tabindex="0"]')) /** @type {HTMLElement} */ (cell).tabIndex = -1;
+    const button = cursorButton();
+    if (!button) return;
+    button.tabIndex = 0;
+    if (focus) button.focus();
+  };
 
   /** Draws both panels as the game stands; with a set not yet loaded, once its pictures are. */
   const drawPanels = (/** @type {View} */ view) => {
@@ -103,10 +130,10 @@ function play(game) {
       return;
     }
     renderTaskPanel(ui.equations, view.equations);
-    // A keyboard press may remove the focused cell: the focus stays in its row.
+    // A keyboard press may remove the focused cell: the focus stays with the cursor.
     const gridHadFocus = ui.rows.contains(document.activeElement);
     renderAnswerPanel(ui.rows, view.rows);
-    cursor.update(gridHadFocus);
+    placeCursor(gridHadFocus);
   };
 
   /** @param {Outcome} outcome */
@@ -117,28 +144,29 @@ function play(game) {
     setText(ui.errors, view.errorText);
     setText(ui.score, view.scoreText);
     if (outcome.clock !== null) setText(ui.clock, outcome.clock);
-    if (outcome.operandItems) {
-      checkItem("operand-1", outcome.operandItems[0]);
-      checkItem("operand-2", outcome.operandItems[1]);
+    if (outcome.operandDigits) {
+      checkValue("operand-1", outcome.operandDigits[0]);
+      checkValue("operand-2", outcome.operandDigits[1]);
     }
-    checkItem("picture-set", view.pictureSet);
+    checkValue("picture-set", view.pictureSet);
     if (outcome.message !== null) openMessage(outcome.message);
   };
 
   /**
    * A move of the player: shown, its changes of the labels announced, and a press that was
    * wrong marked at its cell.
-   * @param {() => Outcome} apply
-   * @param {{row: number, column: number}} [pressed]
+   * @param {() => Outcome | null} apply null where the player's key moved the cursor only
+   * @param {{row: number, column: number} | null} [pressed]
    */
   const move = (apply, pressed) => {
     for (const marked of ui.rows.querySelectorAll(".cell.wrong")) marked.classList.remove("wrong");
     const before = [ui.errors.textContent, ui.score.textContent];
     const outcome = apply();
+    if (!outcome) return;
     show(outcome);
     announcer.say([ui.errors, ui.score].filter((label, i) => label.textContent !== before[i]).map((label) => label.textContent ?? ""));
     if (pressed && outcome.errorLabel) {
-      const cell = cellButtonAt(ui.rows, pressed.row, pressed.column) ?? cursor.current();
+      const cell = cellButtonAt(ui.rows, pressed.row, pressed.column) ?? cursorButton();
       if (cell) {
         void cell.offsetWidth;  // so that a mark on the same cell starts again
         cell.classList.add("wrong");
@@ -161,7 +189,7 @@ function play(game) {
     show(game.closeMessage());
     const back = focusBefore instanceof HTMLElement && focusBefore.isConnected && focusBefore !== document.body
       ? focusBefore
-      : cursor.current();
+      : cursorButton();
     back?.focus({ preventScroll: true });
   });
   // A press beside the open message leaves the focus on its button, as a modal box keeps it.
@@ -170,17 +198,38 @@ function play(game) {
     if (ui.message.open && !inside) event.preventDefault();
   });
 
-  attachGridInput(ui.rows, cursor, (button, row, column) => move(() => game.press(button, row, column), { row, column }));
+  attachGridInput(ui.rows, {
+    press: (button, row, column) => {
+      cursor = { row, column };
+      move(() => game.press(button, row, column), { row, column });
+    },
+    key: (key, digit) => {
+      const here = game.cursorCell(cursor);
+      const pressed = key === "digit" ? { row: cursor.row, column: digit }
+        : key === "help" ? { row: cursor.row, column: 10 }
+        : key === "press" || key === "strike" ? here : null;
+      move(() => {
+        const result = game.key(cursor, key, digit);
+        cursor = { row: result.row, column: result.column };
+        return result.outcome;
+      }, pressed);
+      placeCursor(true);
+    },
+  });
 
-  const newTask = () => move(() => game.newTask(checkedItem("operand-1"), checkedItem("operand-2")));
+  const newTask = () => move(() => game.newTask(chosenDigits("operand-1"), chosenDigits("operand-2")));
   ui.newTask.addEventListener("click", newTask);
   ui.examples.addEventListener("click", () => move(() => game.nextExample()));
-  for (const item of document.querySelectorAll('input[name="picture-set"]')) {
-    item.addEventListener("change", () => move(() => game.choosePictureSet(checkedItem("picture-set"))));
+  // The picture sets' items, named by the game core.
+  const setNames = game.pictureSetNames();
+  for (const item of radios("picture-set")) {
+    /** @type {HTMLElement} */ (item.nextElementSibling).textContent = setNames[Number(item.value)] ?? "";
+    item.addEventListener("change", () => move(() => game.choosePictureSet(checkedValue("picture-set", -1))));
   }
 
   // Enter starts a new task from every control, as the desktop's shortcut does; it never
-  // presses the focused button. The closing message takes its own keys.
+  // presses the focused button, nor goes into the number of a class set. The closing
+  // message takes its own keys.
   document.addEventListener(
     "keydown",
     (event) => {
@@ -192,19 +241,29 @@ function play(game) {
     { capture: true },
   );
 
-  // The worksheet is built for printing only, and taken down after it.
-  const fillWorksheet = () => renderWorksheet(ui.worksheet, game.worksheet(), ui.withSolution.checked);
-  window.addEventListener("beforeprint", fillWorksheet);
-  window.addEventListener("afterprint", () => ui.worksheet.replaceChildren());
-  ui.print.addEventListener("click", async () => {
+  // The worksheet is built for printing only, and taken down after it: the puzzle on screen
+  // (Ctrl+P, "Drucken"), or a class set from the page's seed.
+  const printPages = async (/** @type {() => import("./types").SheetPage[]} */ pages) => {
     await loadAllPictures();
-    fillWorksheet();
+    renderWorksheet(ui.worksheet, pages());
     window.print();
+  };
+  const puzzlePages = () => game.worksheet(ui.withSolution.checked);
+  window.addEventListener("beforeprint", () => {
+    if (ui.worksheet.childElementCount === 0) renderWorksheet(ui.worksheet, puzzlePages());
+  });
+  window.addEventListener("afterprint", () => ui.worksheet.replaceChildren());
+  ui.print.addEventListener("click", () => printPages(puzzlePages));
+  ui.classSet.addEventListener("click", () => {
+    const count = Math.min(40, Math.max(1, Math.round(ui.classSetCount.valueAsNumber) || 1));
+    ui.classSetCount.value = String(count);
+    printPages(() => game.classSet(count, chosenDigits("operand-1"), chosenDigits("operand-2"),
+      checkedValue("picture-set", 0), ui.withSolution.checked));
   });
 
   window.setInterval(() => show(game.tick()), kTickMs);
 
-  show(game.start(checkedItem("operand-1"), checkedItem("operand-2")));
+  show(game.start(chosenDigits("operand-1"), chosenDigits("operand-2")));
   for (const control of document.querySelectorAll(".strip :disabled")) {
     /** @type {HTMLButtonElement | HTMLInputElement | HTMLFieldSetElement} */ (control).disabled = false;
   }

@@ -1,21 +1,18 @@
 // The task panel: ten equations as list items, each picture an image named in German and
-// each sign text with its spoken word, in reading order, at the desktop's pixel places. A new
-// puzzle changes the elements that are there rather than building them anew.
+// each sign text with its spoken word, in reading order, at the places the game core gives.
+// A new puzzle changes the elements that are there rather than building them anew.
 
 import { pictureImage, placePicture, setStyle, showPicture } from "./pictures.js";
 
 /** @typedef {import("./types").Glyph} Glyph */
 
-const kSpokenSign = /** @type {Record<string, string>} */ ({ "+": "plus", "-": "minus", "=": "gleich" });
-
 /**
  * The text of a sign: visible as drawn, spoken as the desktop's screen-reader text says it.
- * @param {string} className
  * @returns {HTMLElement}
  */
-function signElement(className) {
+function signElement() {
   const span = document.createElement("span");
-  span.className = className;
+  span.className = "sign";
   const shown = document.createElement("span");
   shown.setAttribute("aria-hidden", "true");
   const spoken = document.createElement("span");
@@ -27,14 +24,14 @@ function signElement(className) {
 /**
  * Shows a sign in an element of signElement, changing only what differs.
  * @param {HTMLElement} element
- * @param {string} sign
+ * @param {import("./types").SignGlyph} glyph
  */
-function showSign(element, sign) {
-  if (element.dataset.sign === sign) return;
-  element.dataset.sign = sign;
+function showSign(element, glyph) {
+  if (element.dataset.sign === glyph.sign) return;
+  element.dataset.sign = glyph.sign;
   const [shown, spoken] = element.children;
-  shown.textContent = sign;
-  spoken.textContent = ` ${kSpokenSign[sign] ?? sign} `;
+  shown.textContent = glyph.sign;
+  spoken.textContent = ` ${glyph.spoken} `;
 }
 
 /**
@@ -42,14 +39,12 @@ function showSign(element, sign) {
  * glyph), or a new one.
  * @param {Glyph} glyph
  * @param {Element | undefined} there
- * @param {string} pictureClass
- * @param {string} signClass
  * @returns {HTMLElement}
  */
-function glyphElement(glyph, there, pictureClass, signClass) {
+function glyphElement(glyph, there) {
   if ("sign" in glyph) {
-    const element = there instanceof HTMLElement && there.dataset.sign ? there : signElement(signClass);
-    showSign(element, glyph.sign);
+    const element = there instanceof HTMLElement && there.dataset.sign ? there : signElement();
+    showSign(element, glyph);
     return element;
   }
   if (there instanceof HTMLSpanElement && there.getAttribute("role") === "img") {
@@ -57,30 +52,7 @@ function glyphElement(glyph, there, pictureClass, signClass) {
     showPicture(there, glyph.id, glyph.name);
     return there;
   }
-  return pictureImage({ ...glyph, y: undefined }, glyph.name, pictureClass);
-}
-
-/**
- * Makes the children of a line the glyphs' elements, in reading order; y is made relative to
- * the line's top.
- * @param {Element} line
- * @param {Glyph[]} glyphs
- * @param {number} lineTop
- * @param {string} pictureClass
- * @param {string} signClass
- */
-export function fillLine(line, glyphs, lineTop, pictureClass, signClass) {
-  glyphs.forEach((glyph, index) => {
-    const there = line.children[index];
-    const element = glyphElement(glyph, there, pictureClass, signClass);
-    setStyle(element, "--x", glyph.x);
-    setStyle(element, "--y", glyph.y - lineTop);
-    if (element !== there) {
-      if (there) there.replaceWith(element);
-      else line.append(element);
-    }
-  });
-  while (line.children.length > glyphs.length) line.lastElementChild?.remove();
+  return pictureImage(glyph, glyph.name);
 }
 
 /**
@@ -89,13 +61,18 @@ export function fillLine(line, glyphs, lineTop, pictureClass, signClass) {
  */
 export function renderTaskPanel(list, equations) {
   equations.forEach((glyphs, index) => {
-    const lineNumber = index + 1;
     let line = list.children[index];
-    if (!line) {
-      line = document.createElement("li");
-      /** @type {HTMLElement} */ (line).style.setProperty("--line", String(lineNumber));
-      list.append(line);
-    }
-    fillLine(line, glyphs, 42 * lineNumber - 20, "picture", "sign");
+    if (!line) line = list.appendChild(document.createElement("li"));
+    glyphs.forEach((glyph, at) => {
+      const there = line.children[at];
+      const element = glyphElement(glyph, there);
+      setStyle(element, "--x", glyph.x);
+      setStyle(element, "--y", glyph.y);
+      if (element !== there) {
+        if (there) there.replaceWith(element);
+        else line.append(element);
+      }
+    });
+    while (line.children.length > glyphs.length) line.lastElementChild?.remove();
   });
 }

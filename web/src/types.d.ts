@@ -1,4 +1,4 @@
-// The shapes of the game core's answers (JSON from the binding) and of its module.
+// The game core's values as the page gets them (embind, web/binding.cpp), and its module.
 
 export interface Outcome {
   taken: boolean;
@@ -8,32 +8,47 @@ export interface Outcome {
   taskPanel: boolean;
   answerPanel: boolean;
   clockSwitched: boolean;
-  operandItems: [number, number] | null;
+  // The operand digit counts to show as chosen: 1 or 2, or 0 for none.
+  operandDigits: [number, number] | null;
   message: string | null;
 }
 
-export interface Picture {
+// A digit of an equation as a picture, at its top-left corner in the task panel's pixels.
+export interface PictureGlyph {
   id: number;
   size: number;
   name: string;
-}
-
-export interface PictureGlyph extends Picture {
   x: number;
   y: number;
 }
 
+// A sign of an equation as text, its top-left corner at (x, y), with the word a screen reader
+// says for it.
 export interface SignGlyph {
   sign: string;
+  spoken: string;
   x: number;
   y: number;
 }
 
 export type Glyph = PictureGlyph | SignGlyph;
 
-export interface AnswerRow extends Picture {
-  cells: boolean[];
+// A cell of the answer grid that the rules still show, at its place in the answer panel.
+export interface AnswerCell {
+  column: number;
+  id: number;
+  name: string;
+  x: number;
+  y: number;
+}
+
+export interface AnswerRow {
+  id: number;
+  name: string;
   solved: boolean;
+  x: number;
+  y: number;
+  cells: AnswerCell[];
 }
 
 export interface View {
@@ -48,39 +63,64 @@ export interface View {
   message: string | null;
 }
 
-export interface TableEntry extends Picture {
-  digit: number;
+export interface GridCell {
+  row: number;
+  column: number;
 }
 
-export interface Worksheet {
-  equations: Glyph[][];
-  table: TableEntry[];
-  inNumbers: string[];
+// What a key of the grid did: where the keyboard cursor aims now, the cell it stands on, and
+// the outcome of the move it made (null for none).
+export interface KeyResult {
+  row: number;
+  column: number;
+  cell: GridCell | null;
+  outcome: Outcome | null;
 }
+
+export type GridKey = "up" | "down" | "left" | "right" | "home" | "end" | "press" | "strike" | "help" | "digit";
+
+// An item of a worksheet page, in sheet units (the task panel's pixels, 478 wide).
+export interface SheetItem {
+  kind: "text" | "picture" | "box";
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+  text: string;
+  fontSize: number;
+  bold: boolean;
+  align: "left" | "right" | "centre" | "top-left";
+  picture: number;
+}
+
+export type SheetPage = SheetItem[];
 
 export interface NativeGame {
-  start(nowMs: number, operandItem1: number, operandItem2: number): string;
-  press(nowMs: number, button: number, row: number, column: number): string;
-  newTask(nowMs: number, operandItem1: number, operandItem2: number): string;
-  nextExample(nowMs: number): string;
-  choosePictureSet(nowMs: number, item: number): string;
-  closeMessage(nowMs: number): string;
-  tick(nowMs: number): string;
-  view(): string;
-  spokenEquations(): string;
-  worksheet(): string;
+  start(nowMs: number, operandDigits1: number, operandDigits2: number): Outcome;
+  press(nowMs: number, button: number, row: number, column: number): Outcome;
+  key(nowMs: number, row: number, column: number, key: GridKey, digit: number): KeyResult;
+  cursorCell(row: number, column: number): GridCell | null;
+  newTask(nowMs: number, operandDigits1: number, operandDigits2: number): Outcome;
+  nextExample(nowMs: number): Outcome;
+  choosePictureSet(nowMs: number, item: number): Outcome;
+  closeMessage(nowMs: number): Outcome;
+  tick(nowMs: number): Outcome;
+  view(): View;
+  worksheet(withSolution: boolean): SheetPage[];
+  classSet(count: number, operandDigits1: number, operandDigits2: number, pictureSet: number, withSolutions: boolean): SheetPage[];
   delete(): void;
 }
 
 export interface GameModule {
   Game: new (seed: number) => NativeGame;
+  pictureSetNames(): string[];
 }
 
 export interface ModuleOptions {
   wasmBinary?: Uint8Array;
+  locateFile?: (path: string) => string;
   // Instantiates the game core with the loader's imports and hands the instance on.
   instantiateWasm?: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
-  locateFile?: (path: string) => string;
   print?: (text: string) => void;
   printErr?: (text: string) => void;
 }

@@ -4,9 +4,23 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { Button } from "../src/game.js";
-import { playNative, wasmGame } from "./support.mjs";
+import { kLinesPerMove, playNative, wasmGame } from "./support.mjs";
 
 /** @typedef {import("../src/game.js").Game} Game */
+/** @typedef {import("../src/types").SheetItem} SheetItem */
+
+/**
+ * What the solution page says of the puzzle: each row's digit, as its table's boxes hold
+ * them, and the equations in numbers.
+ * @param {Game} game
+ */
+function solution(game) {
+  const items = game.worksheet(true)[1];
+  return {
+    rows: items.filter((item) => item.kind === "box").map((item) => Number(item.text)),
+    equations: items.filter((item) => /^\d+\. /.test(item.text)).map((item) => item.text.replace(/^\d+\.\s+/, "").replace(/ /g, "")),
+  };
+}
 
 /**
  * Plays a script on the WebAssembly build and prints what native_session prints.
@@ -35,14 +49,15 @@ function playWasm(game, clock, script) {
     }
     const outcome = moves[command]();
     const view = game.view();
-    const sheet = game.worksheet();
+    const sheet = solution(game);
     lines.push(
       `taken ${Number(outcome.taken)}`,
       `score ${view.score} errors ${view.errorCount} running ${Number(view.clockRunning)}`,
-      `equations ${sheet.inNumbers.map((e) => e.replace(/ /g, "")).join(" ")}`,
-      `rows ${sheet.table.map((entry) => entry.digit).join(" ")}`,
-      `cells ${view.rows.map((row) => row.cells.map(Number).join("")).join(" ")}`,
+      `equations ${sheet.equations.join(" ")}`,
+      `rows ${sheet.rows.join(" ")}`,
+      `cells ${view.rows.map((row) => [...Array(11).keys()].map((c) => Number(row.cells.some((cell) => cell.column === c))).join("")).join(" ")}`,
       `message ${view.message === null ? "-" : view.message.replace(/\r/g, "\\r").replace(/\n/g, "\\n")}`,
+      `spoken ${view.equations.map((glyphs, i) => `${i + 1}: ` + glyphs.map((g) => ("sign" in g ? g.spoken : g.name)).join(" ")).join(" | ")}`,
     );
   }
   return lines;
@@ -52,33 +67,33 @@ function playWasm(game, clock, script) {
  * The digit of each answer row 1..10, as the worksheet's solution tells it.
  * @param {Game} game
  */
-const rowDigits = (game) => game.worksheet().table.map((entry) => entry.digit);
+const rowDigits = (game) => solution(game).rows;
 
 test("a seed deals the same first and next puzzles as the native build, for every operand setting", async () => {
-  const script = ["start 0 0", "new 0 0", "new 1 0", "new 0 1", "new 1 1", "new 0 0"];
+  const script = ["start 1 1", "new 1 1", "new 2 1", "new 1 2", "new 2 2", "new 1 1"];
   for (const seed of [0, 5, 777, 123456, 4294967295]) {
     const clock = { now: 0 };
     const native = playNative(seed, script);
-    assert.equal(native.length, script.length * 6);
+    assert.equal(native.length, script.length * kLinesPerMove);
     assert.deepEqual(playWasm(await wasmGame(seed, clock), clock, script), native, `seed ${seed}`);
   }
 });
 
-test("a whole game of every kind of move ends the same as on the native build", async () => {
+test("a whole game of every kind of move ends the same as on the native build, and reads as the desktop's screen reader says it", async () => {
   const seed = 31337;
   const clock = { now: 0 };
   const game = await wasmGame(seed, clock);
-  game.start(0, 0);
+  game.start(1, 1);
   game.nextExample();
   const rows = rowDigits(game);
   const rowOf = (/** @type {number} */ digit) => rows.indexOf(digit) + 1;
   const script = [
-    "start 0 0", "time 950", "tick", "example",
+    "start 1 1", "time 950", "tick", "example",
     `press 0 ${rowOf(3)} 3`, `press 0 ${rowOf(3)} 3`, `press 0 ${rowOf(4)} 5`, "press 0 0 4", "press 0 11 -2",
     `press 1 ${rowOf(6)} 2`, `press 1 ${rowOf(6)} 6`, `press 1 ${rowOf(6)} 10`, "press 2 1 1",
     `press 0 ${rowOf(7)} 10`, `press 0 ${rowOf(8)} 10`, "set 3", "time 21000", "tick", "set 9",
     ...[0, 1, 2, 4, 5, 8, 9].map((d) => `press 0 ${rowOf(d)} ${d}`),
-    "press 0 1 1", "time 32000", "tick", "close", "time 45000", "tick", "new 1 1", "example", "example",
+    "press 0 1 1", "time 32000", "tick", "close", "time 45000", "tick", "new 2 2", "example", "example",
   ];
   const fresh = { now: 0 };
   assert.deepEqual(playWasm(await wasmGame(seed, fresh), fresh, script), playNative(seed, script));
@@ -87,11 +102,11 @@ test("a whole game of every kind of move ends the same as on the native build", 
 test("each move's outcome says what changed", async () => {
   const clock = { now: 0 };
   const game = await wasmGame(42, clock);
-  assert.deepEqual(game.start(0, 0), {
+  assert.deepEqual(game.start(1, 1), {
     taken: true, errorLabel: true, scoreLabel: false, clock: null, taskPanel: true, answerPanel: true,
-    clockSwitched: true, operandItems: null, message: null,
+    clockSwitched: true, operandDigits: null, message: null,
   });
-  assert.deepEqual(game.nextExample().operandItems, [0, 0]);
+  assert.deepEqual(game.nextExample().operandDigits, [1, 1]);
   const rows = rowDigits(game);
   const rowOf = (/** @type {number} */ digit) => rows.indexOf(digit) + 1;
   const other = (/** @type {number} */ digit) => (digit + 1) % 10;
@@ -119,8 +134,8 @@ test("each move's outcome says what changed", async () => {
   }
   assert.equal(game.press(Button.middle, 1, 1).taken, false);
   // The help has gone from every row; the struck-out cell has gone from its row.
-  assert.ok(game.view().rows.every((row) => !row.cells[10]));
-  assert.equal(game.view().rows[rowOf(5) - 1].cells[other(5)], false);
+  assert.ok(game.view().rows.every((row) => row.cells.every((cell) => cell.column !== 10)));
+  assert.ok(game.view().rows[rowOf(5) - 1].cells.every((cell) => cell.column !== other(5)));
 
   clock.now = 10000;
   const tick = game.tick();
@@ -129,7 +144,7 @@ test("each move's outcome says what changed", async () => {
   const last = game.view();
   assert.match(last.message ?? "", /^Gratulation! Du hast die Aufgabe gelöst!\r\nEndstand: -?\d+ Punkte\.$/);
   assert.equal(game.press(Button.left, rowOf(0), 0).taken, false, "the message blocks the board");
-  assert.equal(game.newTask(0, 0).taken, false, "and the controls");
+  assert.equal(game.newTask(1, 1).taken, false, "and the controls");
   clock.now = 20000;
   assert.deepEqual([game.tick().taken, game.view().score], [true, last.score - 1], "the clock goes on");
   const closed = game.closeMessage();
@@ -138,24 +153,17 @@ test("each move's outcome says what changed", async () => {
   assert.equal(game.tick().taken, false);
 });
 
-test("the task panel's glyphs read as the desktop's screen-reader text, and solved digits show their own picture", async () => {
+test("solved digits show their own picture in the task, and the worksheet keeps the puzzle as dealt", async () => {
   const clock = { now: 0 };
   const game = await wasmGame(7, clock);
-  game.start(0, 0);
+  game.start(1, 1);
   game.nextExample();
   game.nextExample();  // the second example: two-digit operands, three-digit results
-  const spoken = { "+": "plus", "-": "minus", "=": "gleich" };
-  const read = () =>
-    game.view().equations.map((glyphs, i) =>
-      `${i + 1}: ` + glyphs.map((g) => ("sign" in g ? spoken[/** @type {"+"} */ (g.sign)] : g.name)).join(" "));
-  assert.deepEqual(read(), game.spokenEquations());
-
-  const rows = game.worksheet().table.map((entry) => entry.digit);
+  const rows = rowDigits(game);
   const row = rows.indexOf(5) + 1;
   const symbol = game.view().rows[row - 1].id;
   const before = game.view().equations[0];
   game.press(Button.left, row, 5);
-  assert.deepEqual(read(), game.spokenEquations());
   // 15 − 15 = 0: the 5s at x 80 and 220 turn from the symbol into the digit picture.
   const after = game.view().equations[0];
   for (const [i, glyph] of before.entries()) {
@@ -163,6 +171,51 @@ test("the task panel's glyphs read as the desktop's screen-reader text, and solv
     assert.deepEqual(after[i], { x: glyph.x - 4, y: glyph.y - 4, id: 14045, size: 40, name: "5" });
   }
   assert.deepEqual(before.filter((g) => "id" in g && g.id === symbol).map((g) => g.x), [80, 220]);
-  // The worksheet keeps the puzzle as dealt.
-  assert.ok(game.worksheet().equations[0].every((g) => !("id" in g) || g.id !== 14045));
+  const pictures = game.worksheet(false)[0].filter((item) => item.kind === "picture").map((item) => item.picture);
+  assert.ok(pictures.includes(symbol) && !pictures.includes(14045), "the sheet shows the symbol, not the digit");
+  assert.match(game.worksheet(false)[0].at(-1)?.text ?? "", /^Blatt [0-9A-F]{6} · 2\+2 · Essen und Trinken$/, "an example has a code");
+});
+
+test("the keyboard cursor stands on shown cells, and its keys make the moves of the grid", async () => {
+  const clock = { now: 0 };
+  const game = await wasmGame(11, clock);
+  game.start(1, 1);
+  const rows = rowDigits(game);
+  const digit = rows[2];
+  const other = (digit + 1) % 10;
+  // Strike out another digit of row 3 with the cursor on it; it then stands beside.
+  let cursor = { row: 3, column: other };
+  const struck = game.key(cursor, "strike");
+  assert.equal(struck.outcome?.answerPanel, true);
+  assert.deepEqual([struck.row, struck.column], [3, other], "the aim stays");
+  assert.notEqual(struck.cell?.column, other);
+  assert.equal(Math.abs((struck.cell?.column ?? 99) - other), 1, "the nearest cell left");
+  cursor = { row: 3, column: other };
+  const right = game.key(cursor, "right");
+  assert.equal(right.outcome, null, "moving makes no move");
+  assert.ok((right.cell?.column ?? -1) > other);
+  const claimed = game.key({ row: 3, column: 0 }, "digit", digit);
+  assert.equal(claimed.outcome?.taskPanel, true);
+  assert.equal(game.view().rows[2].solved, true);
+  assert.deepEqual(game.view().rows[2].cells.map((cell) => cell.name), [`${game.view().rows[2].name}: ${digit}, gelöst`]);
+  assert.deepEqual(game.cursorCell({ row: 3, column: 0 }), { row: 3, column: digit });
+});
+
+test("a class set deals what the desktop's --worksheet deals from the same seed, each page named", async () => {
+  const clock = { now: 0 };
+  const game = await wasmGame(5, clock);
+  game.start(1, 1);
+  const pages = game.classSet(3, 1, 1, 0, true);
+  assert.equal(pages.length, 6);
+  const label = (/** @type {SheetItem[]} */ page) => page.at(-1)?.text;
+  assert.deepEqual(pages.map(label), [1, 2, 3, 1, 2, 3].map((n) => `Nr. 5-${n} · 1+1 · Essen und Trinken`));
+  // The set's first and next puzzles are those the game deals from the seed.
+  const native = playNative(5, ["start 1 1", "new 1 1", "new 1 1"]);
+  const equations = native.filter((line) => line.startsWith("equations ")).map((line) => line.split(" ").slice(1));
+  pages.slice(3).forEach((page, i) => {
+    const inNumbers = page.filter((item) => /^\d+\. /.test(item.text)).map((item) => item.text.replace(/^\d+\.\s+/, "").replace(/ /g, ""));
+    assert.deepEqual(inNumbers, equations[i], `puzzle ${i + 1}`);
+  });
+  assert.equal(game.classSet(99, 1, 1, 0, false).length, 40, "no more than 40");
+  assert.deepEqual(game.pictureSetNames(), ["Essen und Trinken", "Symbole", "Symbole 2", "Comic-Figuren"]);
 });

@@ -26,7 +26,7 @@ const heard = (page) => page.evaluate(() => /** @type {any} */ (window).heard);
 
 test("a wrong claim and a wrong strike-out flash red at the cell, without moving anything", { timeout: kTestTimeoutMs }, async () => {
   const seed = 17;
-  const [state] = nativeStates(seed, ["start 0 0"]);
+  const [state] = nativeStates(seed, ["start 1 1"]);
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
   await firstTick(page);
   const wrong = cell(1, (state.rows[0] + 1) % 10);
@@ -57,7 +57,7 @@ test("a wrong claim and a wrong strike-out flash red at the cell, without moving
 
 test("without motion the mark of a wrong press stands still until the next move", { timeout: kTestTimeoutMs }, async () => {
   const seed = 17;
-  const [state] = nativeStates(seed, ["start 0 0"]);
+  const [state] = nativeStates(seed, ["start 1 1"]);
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
     before: async (page) => {
       await settableTime(page);
@@ -82,7 +82,7 @@ test("without motion the mark of a wrong press stands still until the next move"
 
 test("moves are announced by what they changed, once; the clock's drain and its ticks are not", { timeout: kTestTimeoutMs }, async () => {
   const seed = 23;
-  const [state] = nativeStates(seed, ["start 0 0"]);
+  const [state] = nativeStates(seed, ["start 1 1"]);
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
   await firstTick(page);
   await listen(page);
@@ -110,7 +110,7 @@ test("moves are announced by what they changed, once; the clock's drain and its 
 
 test("after the closing message, by mouse, touch or keyboard, the focus is back where it was", { timeout: kTestTimeoutMs }, async () => {
   const seed = 5;
-  const [state] = nativeStates(seed, ["start 0 0"]);
+  const [state] = nativeStates(seed, ["start 1 1"]);
   const focused = (/** @type {import("puppeteer-core").Page} */ page) =>
     page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.id ?? document.activeElement?.tagName);
   const rowOf = (/** @type {number} */ digit) => state.rows.indexOf(digit) + 1;

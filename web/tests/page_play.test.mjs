@@ -22,7 +22,7 @@ test("example 0 played by clicks ends with the score and the message of the nati
   // The first tick takes the point of second 0; the native game gets the same tick.
   await page.waitForFunction(() => document.querySelector("#score")?.textContent === "Punkte 19");
   await page.click("#examples");
-  const [, , example] = nativeStates(seed, ["start 0 0", "tick", "example"]);
+  const [, , example] = nativeStates(seed, ["start 1 1", "tick", "example"]);
   assert.equal(await page.$$eval('input[name="operand-1"]:checked', (items) => items.length), 1);
 
   // A wrong pick first, then every digit in its row.
@@ -31,7 +31,7 @@ test("example 0 played by clicks ends with the score and the message of the nati
     const { x, y } = await centreOf(page, cell(row, column));
     await page.mouse.click(x, y);
   }
-  const native = nativeStates(seed, ["start 0 0", "tick", "example", ...presses.map(([r, c]) => `press 0 ${r} ${c}`)]).pop();
+  const native = nativeStates(seed, ["start 1 1", "tick", "example", ...presses.map(([r, c]) => `press 0 ${r} ${c}`)]).pop();
   assert.ok(native);
   assert.deepEqual(await labels(page), { errors: `Fehler ${native.errors}`, score: `Punkte ${native.score}` });
   await page.waitForSelector("#message[open]");
@@ -51,7 +51,7 @@ test("example 0 played by clicks ends with the score and the message of the nati
 
 test("a right click strikes out without a menu, a long touch strikes out and a short one claims", { timeout: kTestTimeoutMs }, async () => {
   const seed = 11;
-  const [state] = nativeStates(seed, ["start 0 0"]);
+  const [state] = nativeStates(seed, ["start 1 1"]);
   const rowOf = (/** @type {number} */ digit) => state.rows.indexOf(digit) + 1;
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
     width: 390, height: 844, touch: true, before: settableTime,
@@ -135,7 +135,7 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
 
 test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async () => {
   const seed = 99;
-  const [state] = nativeStates(seed, ["start 0 0"]);
+  const [state] = nativeStates(seed, ["start 1 1"]);
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
   const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.id ?? "");
   // Tab reaches the grid: one stop, on row 1's first digit.
@@ -210,7 +210,7 @@ test("every picture of the four sets, the digits and the help is drawn", { timeo
 
 test("the closing message takes the focus and blocks the board while the clock goes on", { timeout: kTestTimeoutMs }, async () => {
   const seed = 5;
-  const [state] = nativeStates(seed, ["start 0 0"]);
+  const [state] = nativeStates(seed, ["start 1 1"]);
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`);
   for (let digit = 0; digit < 10; ++digit) {
     const { x, y } = await centreOf(page, cell(state.rows.indexOf(digit) + 1, digit));

@@ -98,7 +98,7 @@ test("a phone on its side shows task and grid side by side, whole; upright the s
 
 test("turning the device lays the page out anew and keeps the game", { timeout: kTestTimeoutMs }, async () => {
   const seed = 21;
-  const [state] = nativeStates(seed, ["start 0 0"]);
+  const [state] = nativeStates(seed, ["start 1 1"]);
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`,
     { width: 390, height: 844, touch: true, before: settableTime });
   await firstTick(page);

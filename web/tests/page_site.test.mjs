@@ -27,7 +27,7 @@ test("axe finds no violation: fresh game, mid-game, message open, phone", { time
     assert.deepEqual(violations, [], when);
   };
   const seed = 8;
-  const [state] = nativeStates(seed, ["start 0 0"]);
+  const [state] = nativeStates(seed, ["start 1 1"]);
   // axe is injected as a script of the test; the page's policy would refuse it.
   const bypass = (/** @type {import("puppeteer-core").Page} */ page) => page.setBypassCSP(true);
   const desktop = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: bypass });
@@ -67,7 +67,7 @@ test("installed once, the game starts and plays offline, and Chromium finds it i
   await page.reload();
   await page.waitForSelector("html[data-ready]");
   assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), "true");
-  const [state] = nativeStates(3, ["start 0 0"]);
+  const [state] = nativeStates(3, ["start 1 1"]);
   const { x, y } = await centreOf(page, cell(1, state.rows[0]));
   await page.mouse.click(x, y);
   assert.equal(await page.$$eval('#answer-rows .cell[data-row="1"]', (cells) => cells.length), 1);
@@ -174,7 +174,7 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
 
 test("the worksheet prints as vectors: one page, two with the solution, gradients kept", { timeout: kTestTimeoutMs }, async () => {
   const seed = 12;
-  const [state] = nativeStates(seed, ["start 0 0"]);
+  const [state] = nativeStates(seed, ["start 1 1"]);
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`);
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-print-"));
   /** @param {string} name */

@@ -25,6 +25,10 @@ export async function wasmGame(seed, clock) {
   return loadGame(createModule, seed, { wasmBinary, now: () => clock.now });
 }
 
+// What native_session prints after each move: taken, score and errors, equations, rows, cells,
+// the message and what a screen reader hears of the equations.
+export const kLinesPerMove = 7;
+
 /**
  * Plays a script on the native build of the game (as the desktop builds it).
  * @param {number} seed
@@ -45,7 +49,7 @@ export function playNative(seed, script) {
 export function nativeStates(seed, script) {
   const lines = playNative(seed, script);
   const states = [];
-  for (let i = 0; i < lines.length; i += 6) {
+  for (let i = 0; i < lines.length; i += kLinesPerMove) {
     const [, score, , errors] = lines[i + 1].split(" ");
     states.push({
       score: Number(score),
@@ -53,6 +57,7 @@ export function nativeStates(seed, script) {
       equations: lines[i + 2].split(" ").slice(1),
       rows: lines[i + 3].split(" ").slice(1).map(Number),
       message: lines[i + 5].slice("message ".length).replace(/\\r\\n/g, "\n"),
+      spoken: lines[i + 6].slice("spoken ".length).split(" | "),
     });
   }
   return states;

@@ -1,10 +1,12 @@
 // Plays a script of moves on a game session built natively, with the seeded random numbers
 // of `razuraviziv --seed N`, and prints after each move what the player can see:
 //   native_session SEED < script
-// Script lines: "start I1 I2", "press BUTTON ROW COLUMN" (0 left, 1 right, 2 middle),
-// "new I1 I2", "example", "set ITEM", "close", "tick", "time MS" (the clock's reading).
+// Script lines: "start D1 D2" (the operand digit counts), "press BUTTON ROW COLUMN" (0 left,
+// 1 right, 2 middle), "new D1 D2", "example", "set ITEM", "close", "tick", "time MS" (the
+// clock's reading).
 
 #include "example_list.h"
+#include "panel_descriptions.h"
 #include "seeded_random.h"
 #include "session.h"
 
@@ -44,6 +46,11 @@ void print_state(const raz::TGameState& s, const raz::TOutcome& out)
     for (std::size_t at = 0; (at = message.find_first_of("\r\n", at)) != std::string::npos; at += 2)
         message.replace(at, 1, message[at] == '\r' ? "\\r" : "\\n");
     std::cout << "\nmessage " << message << "\n";
+    // What a screen reader hears of the equations, the lines joined by " | ".
+    std::string spoken = raz::task_panel_description(s);
+    for (std::size_t at = 0; (at = spoken.find('\n', at)) != std::string::npos;)
+        spoken.replace(at, 1, " | ");
+    std::cout << "spoken " << spoken << "\n";
 }
 
 int number(std::istringstream& in)
@@ -73,8 +80,8 @@ int main(int argc, char* argv[])
         in >> command;
         raz::TOutcome out;
         if (command == "start") {
-            const int i1 = number(in);
-            out = session.start(i1, number(in));
+            const int d1 = number(in);
+            out = session.start(d1, number(in));
         } else if (command == "press") {
             const int button = number(in);
             const int row = number(in);
@@ -87,8 +94,8 @@ int main(int argc, char* argv[])
             else
                 out.taken = false;
         } else if (command == "new") {
-            const int i1 = number(in);
-            out = session.apply(raz::TNewTask{i1, number(in)});
+            const int d1 = number(in);
+            out = session.apply(raz::TNewTask{d1, number(in)});
         } else if (command == "example") {
             out = session.apply(raz::TNextExample{raz::example_list()});
         } else if (command == "set") {

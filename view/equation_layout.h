@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel_places.h"
 #include "state.h"
 
 #include <cstdint>
@@ -7,13 +8,6 @@
 #include <vector>
 
 namespace raz {
-
-// A pixel of a panel, from its top-left corner.
-struct TPanelPoint {
-    int x = 0;
-    int y = 0;
-    bool operator==(const TPanelPoint&) const = default;
-};
 
 // The digits that an equation shows of a, b and c, each number most significant first: an
 // operand's tens only where its setting has two digits, the result's places by the layout
@@ -36,8 +30,9 @@ struct TTaskGlyph {
     bool operator==(const TTaskGlyph&) const = default;
 };
 
-// The glyphs of equation line 1..10 under the operand digit counts and the largest result,
-// which picks the layout of the result column for the whole puzzle.
+// The glyphs of equation line 1..10 in reading order (a, the sign, b, "=", c) under the
+// operand digit counts and the largest result, which picks the layout of the result column
+// for the whole puzzle.
 std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operand_digits_1, int operand_digits_2,
                                         int32_t max_result);
 

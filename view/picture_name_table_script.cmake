@@ -1,7 +1,7 @@
 # Writes the table of the pictures' German names (what a screen reader says of each picture)
 # from the <title> of each picture's SVG file, so that a picture and its spoken name live in
 # one file and cannot drift apart.
-#   cmake -DSVG_DIR=assets/pictures -DOUTPUT=picture_name_table.inc -P picture_name_table.cmake
+#   cmake -DSVG_DIR=assets/pictures -DOUTPUT=picture_name_table.inc -P picture_name_table_script.cmake
 file(GLOB svgs "${SVG_DIR}/*.svg")
 list(SORT svgs)
 if(NOT svgs)
@@ -27,7 +27,7 @@ foreach(svg IN LISTS svgs)
   string(APPEND rows "    {${id}, \"${name}\"},\n")
 endforeach()
 list(LENGTH svgs total)
-set(content "// Made when building from the pictures' SVG titles (tools/picture_name_table.cmake).\n")
+set(content "// Made when building from the pictures' SVG titles (view/picture_name_table_script.cmake).\n")
 string(APPEND content "constexpr std::array<std::pair<int, std::string_view>, ${total}> kPictureNameTable{{\n${rows}}};\n")
 # Written only when it changes, so that a touched SVG with the same name rebuilds nothing.
 if(EXISTS "${OUTPUT}")

@@ -35,8 +35,6 @@ std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operan
     const int y = 42 * line - 16;
 
     std::vector<TTaskGlyph> glyphs;
-    glyphs.push_back({TTaskGlyph::TKind::sign, {40 * d1 + 50, text_y}, 0, e.minus ? '-' : '+'});
-    glyphs.push_back({TTaskGlyph::TKind::sign, {40 * s + 110, text_y}, 0, '='});
     // Numbers are right-aligned: the units at their place, each further digit 40 px left.
     const auto place = [&glyphs, y](const std::vector<int>& digits, int units_x) {
         int x = units_x - 40 * (static_cast<int>(digits.size()) - 1);
@@ -47,7 +45,9 @@ std::vector<TTaskGlyph> equation_glyphs(const TEquation& e, int line, int operan
     };
     const TShownDigits shown = shown_digits(e, operand_digits_1, operand_digits_2, max_result);
     place(shown.a, 40 * d1);
+    glyphs.push_back({TTaskGlyph::TKind::sign, {40 * d1 + 50, text_y}, 0, e.minus ? '-' : '+'});
     place(shown.b, 40 * s + 60);
+    glyphs.push_back({TTaskGlyph::TKind::sign, {40 * s + 110, text_y}, 0, '='});
     place(shown.c, max_result < 10 ? 240 : max_result < 100 ? 40 * s + 200 : 40 * s + 240);
     return glyphs;
 }

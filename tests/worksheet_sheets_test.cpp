@@ -1,0 +1,187 @@
+// Worksheet pages as placed items, which the desktop and the page both put on paper, and the
+// line that names each puzzle.
+
+#include "worksheet_sheets.h"
+
+#include "example_list.h"
+#include "picture_ids.h"
+#include "seeded_random.h"
+#include "session.h"
+#include "worksheet_puzzles.h"
+
+#include "example_puzzles.h"
+#include "game_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace raz {
+namespace {
+
+using testing::example_board;
+using testing::kExample0;
+
+std::vector<TSheetItem> items_of(const TSheetPage& page, TSheetItem::TKind kind)
+{
+    std::vector<TSheetItem> found;
+    std::copy_if(page.items.begin(), page.items.end(), std::back_inserter(found),
+                 [kind](const TSheetItem& item) { return item.kind == kind; });
+    return found;
+}
+
+bool has_text(const TSheetPage& page, const std::string& text)
+{
+    return std::any_of(page.items.begin(), page.items.end(), [&text](const TSheetItem& item) { return item.text == text; });
+}
+
+TEST(WorksheetSheets, APuzzlePageShowsEveryDigitAsItsSymbolAndNoDigitAnywhere)
+{
+    TGameState s = example_board(kExample0, 1, 1, 15);
+    s.symbol_set_base = 14050;
+    s.digit_solved.fill(true);  // solved on screen, as dealt on paper
+    const std::vector<TSheetPage> pages = worksheet_sheets({{s, "Nr. 7-1 · 1+1 · Essen und Trinken"}}, false, false);
+    ASSERT_EQ(pages.size(), 1u);
+    const TSheetPage& page = pages[0];
+    EXPECT_TRUE(has_text(page, "Razuraviziv"));
+    EXPECT_TRUE(has_text(page, "Name: ______________________   Datum: ______________"));
+    EXPECT_TRUE(has_text(page, "Welche Ziffer steht für welches Bild?"));
+    EXPECT_EQ(page.items.back().text, "Nr. 7-1 · 1+1 · Essen und Trinken");
+    EXPECT_EQ(page.items.back().rect.y + page.items.back().rect.height, kSheetHeight);
+
+    const std::vector<TSheetItem> pictures = items_of(page, TSheetItem::TKind::picture);
+    for (const TSheetItem& picture : pictures)
+        EXPECT_TRUE(picture.picture >= 14050 && picture.picture <= 14059) << picture.picture;
+    // Example 0 shows 31 digits, each a picture, and the table the ten symbols.
+    EXPECT_EQ(pictures.size(), 31u + 10u);
+    for (const TSheetItem& box : items_of(page, TSheetItem::TKind::box))
+        EXPECT_EQ(box.text, "");
+    // The first equation, 2 − 1 = 1, at the task panel's places, 80 units down.
+    EXPECT_EQ(pictures[0].rect, (TSheetRect{40, 106, 32, 32}));
+    const TSheetItem& minus = page.items[3];  // the heading, the name line, a, then the sign
+    EXPECT_EQ(minus.text, "-");
+    EXPECT_EQ(minus.align, TSheetItem::TAlign::top_left);
+    EXPECT_EQ(minus.rect.x, 90);
+    EXPECT_EQ(minus.rect.y, 102);
+}
+
+bool overlap(const TSheetRect& a, const TSheetRect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The widest puzzles (two-digit operands, three-digit results) and the smallest pictures
+// ("Symbole"): each item on the sheet, no picture or box on another, the equations between
+// the name line and the table's caption.
+TEST(WorksheetSheets, EverythingStandsOnTheSheetAndNothingOnAnother)
+{
+    TEquations widest{};
+    widest.fill({99, 99, 198, false});
+    for (const int32_t set : {14050, 14060}) {
+        TGameState s = example_board(widest, 2, 2, 198);
+        s.symbol_set_base = set;
+        for (const TSheetPage& page : worksheet_sheets({{s, "Nr. 1-1 · 2+2 · Symbole"}}, true, true)) {
+            std::vector<TSheetRect> placed;
+            for (const TSheetItem& item : page.items) {
+                EXPECT_GE(item.rect.x, 0);
+                EXPECT_GE(item.rect.y, 0);
+                if (item.kind == TSheetItem::TKind::text)
+                    continue;  // text fills its rect's width as it needs
+                EXPECT_LE(item.rect.x + item.rect.width, kSheetWidth);
+                EXPECT_LE(item.rect.y + item.rect.height, kSheetHeight);
+                for (const TSheetRect& other : placed)
+                    EXPECT_FALSE(overlap(item.rect, other)) << item.rect.x << ", " << item.rect.y;
+                placed.push_back(item.rect);
+            }
+        }
+        const TSheetPage puzzle = worksheet_sheets({{s, ""}}, false, false).front();
+        for (const TSheetItem& item : items_of(puzzle, TSheetItem::TKind::picture)) {
+            // A solved digit's 40 × 40 would stand there as well: the room of the largest.
+            const bool in_equations = item.rect.y < 500;
+            if (in_equations) {
+                EXPECT_GE(item.rect.y - 4, 44 + 28) << "below the name line";
+                EXPECT_LE(item.rect.y - 4 + 40, 530) << "above the table's caption";
+            }
+        }
+    }
+}
+
+TEST(WorksheetSheets, ASolutionPageHasTheDigitsInTheTableAndTheEquationsInNumbers)
+{
+    TGameState s = example_board(kExample0, 1, 1, 15);
+    s.symbol_set_base = 14060;
+    const std::vector<TSheetPage> pages = worksheet_sheets({{s, "Blatt 00ABCD · 1+1 · Symbole"}}, true, false);
+    ASSERT_EQ(pages.size(), 2u);
+    const TSheetPage& solution = pages[1];
+    EXPECT_TRUE(has_text(solution, "Lösung"));
+    EXPECT_TRUE(has_text(solution, "1.   2 - 1 = 1"));
+    EXPECT_TRUE(has_text(solution, "8.   8 + 7 = 15"));
+    const std::vector<TSheetItem> boxes = items_of(solution, TSheetItem::TKind::box);
+    ASSERT_EQ(boxes.size(), 10u);
+    for (int symbol = 0; symbol < 10; ++symbol)
+        EXPECT_EQ(boxes[static_cast<std::size_t>(symbol)].text, std::to_string(9 - symbol));  // symbol s is digit 9 − s
+    // "Symbole" pictures are 25 px, centred in the table's 32-px places.
+    const TSheetItem first = items_of(solution, TSheetItem::TKind::picture).front();
+    EXPECT_EQ(first.rect, (TSheetRect{12 + 3.5, 80 + 4 + 3.5, 25, 25}));
+    EXPECT_EQ(solution.items.back().text, "Blatt 00ABCD · 1+1 · Symbole");
+}
+
+TEST(WorksheetSheets, AClassSetNamesEachPageAndPutsTheSolutionsAfterThePuzzles)
+{
+    const std::vector<TGameState> dealt = worksheet_puzzles(5, 3, 1, 1, 14050);
+    std::vector<TSheetPuzzle> puzzles;
+    for (const TGameState& s : dealt)
+        puzzles.push_back({s, sheet_label(s, 5)});
+    const std::vector<TSheetPage> pages = worksheet_sheets(puzzles, true, true);
+    ASSERT_EQ(pages.size(), 6u);
+    EXPECT_TRUE(has_text(pages[0], "Aufgabe 1"));
+    EXPECT_TRUE(has_text(pages[2], "Aufgabe 3"));
+    EXPECT_TRUE(has_text(pages[3], "Lösung zu Seite 1"));
+    EXPECT_TRUE(has_text(pages[5], "Lösung zu Seite 3"));
+    EXPECT_EQ(pages[2].items.back().text, "Nr. 5-3 · 1+1 · Essen und Trinken");
+    EXPECT_EQ(pages[5].items.back().text, "Nr. 5-3 · 1+1 · Essen und Trinken");
+}
+
+// A seed and a place name the puzzle that the game dealt there; a puzzle that a class set of
+// the seed would not deal again at that place is named by a code of its own.
+TEST(SheetLabel, NamesTheSeedAndThePlaceWhileTheGameDealsAsAClassSetWould)
+{
+    TSeededRandom random(42);
+    testing::TManualTime time;
+    TGameSession game(random, time);
+    game.start(1, 1);
+    game.apply(TNewTask{1, 1});
+    EXPECT_EQ(sheet_label(game.state(), 42), "Nr. 42-2 · 1+1 · Essen und Trinken");
+    const std::vector<TGameState> set = worksheet_puzzles(42, 2, 1, 1, 14050);
+    EXPECT_EQ(set[1].equations, game.state().equations);
+    EXPECT_EQ(set[1].symbol_of_digit, game.state().symbol_of_digit);
+
+    game.apply(TChoosePictureSet{3});
+    EXPECT_EQ(sheet_label(game.state(), 42), "Nr. 42-2 · 1+1 · Comic-Figuren");
+
+    // Other operand digits than before: a class set deals its puzzles all alike.
+    game.apply(TNewTask{2, 1});
+    const std::string other = sheet_label(game.state(), 42);
+    EXPECT_EQ(other.rfind("Blatt ", 0), 0u) << other;
+    EXPECT_EQ(other.substr(12), " · 2+1 · Comic-Figuren");
+    EXPECT_EQ(sheet_label(game.state(), 42), other) << "the same puzzle, the same code";
+
+    // Back in line? No: the draws between have moved the seed's sequence on.
+    game.apply(TNewTask{2, 1});
+    EXPECT_EQ(sheet_label(game.state(), 42).rfind("Blatt ", 0), 0u);
+}
+
+TEST(SheetLabel, AnExampleAndEveryPuzzleAfterItHaveCodes)
+{
+    TSeededRandom random(9);
+    testing::TManualTime time;
+    TGameSession game(random, time);
+    game.start(1, 1);
+    game.apply(TNextExample{example_list()});
+    EXPECT_EQ(sheet_label(game.state(), 9).rfind("Blatt ", 0), 0u);
+    game.apply(TNewTask{1, 1});
+    EXPECT_EQ(sheet_label(game.state(), 9).rfind("Blatt ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace raz

@@ -1,0 +1,38 @@
+#pragma once
+
+// Where the panels draw what they show, in pixels of each panel from its top-left corner:
+// the design's places, which every front end draws at (scaled as its screen needs).
+
+namespace raz {
+
+struct TPanelPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const TPanelPoint&) const = default;
+};
+
+struct TPanelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const TPanelRect&) const = default;
+};
+
+inline constexpr int kTaskPanelWidth = 478;
+inline constexpr int kAnswerPanelWidth = 550;
+inline constexpr int kPanelHeight = 473;
+
+// The answer panel, row 1..10: the row's symbol, at its left, and the 40 × 40 place of each
+// cell of columns 0..10 (10 is the help), touching each other; rows are 42 apart.
+inline constexpr TPanelPoint grid_symbol_place(int row)
+{
+    return {20, 42 * row - 16};
+}
+
+inline constexpr TPanelRect grid_cell_place(int row, int column)
+{
+    return {80 + 40 * column, 42 * row - 20, 40, 40};
+}
+
+}  // namespace raz
