@@ -43,14 +43,6 @@ val array_of(const std::vector<T>& items, F&& to_value)
     return array;
 }
 
-val point(const raz::TPanelPoint& at)
-{
-    val o = val::object();
-    o.set("x", at.x);
-    o.set("y", at.y);
-    return o;
-}
-
 val outcome_value(const raz::TOutcome& out)
 {
     val o = val::object();

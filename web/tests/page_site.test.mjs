@@ -207,14 +207,18 @@ test("the worksheet prints as vectors: one page, two with the solution, gradient
     assert.ok(sheet.text.includes(text), text);
   }
   assert.ok(!sheet.text.includes("Lösung"));
-  assert.doesNotMatch(sheet.text, /[0-9]/, "the puzzle page gives no digit away");
+  // The line that names the puzzle holds the seed and the place; nothing else a digit.
+  const label = `Nr. ${seed}-1 · 1+1 · Essen und Trinken`;
+  assert.ok(sheet.text.includes(label), label);
+  assert.doesNotMatch(sheet.text.replace(label, ""), /[0-9]/, "the puzzle page gives no digit away");
 
   await page.click("#with-solution");
   const both = await pdf("with-solution.pdf");
   assert.equal(both.pages, 2);
   assert.equal(both.images, 0);
   assert.ok(both.text.includes("Lösung") && both.text.includes("Die Aufgaben:"));
-  assert.doesNotMatch(both.text.split("\f")[0], /[0-9]/, "the puzzle page gives no digit away");
+  assert.doesNotMatch(both.text.split("\f")[0].replace(label, ""), /[0-9]/, "the puzzle page gives no digit away");
+  assert.ok(both.text.split("\f")[1].includes(label), "the solution page names its puzzle too");
   state.equations.forEach((equation, i) => {
     const [, a, sign, b, c] = /^(\d+)([+-])(\d+)=(\d+)$/.exec(equation) ?? [];
     assert.ok(both.text.includes(`${i + 1}. ${a} ${sign} ${b} = ${c}`), equation);
@@ -230,4 +234,46 @@ test("the worksheet prints as vectors: one page, two with the solution, gradient
   assert.ok(shaded("symbols-2.pdf"), "the gradients of \"Symbole 2\" are printed");
   fs.rmSync(dir, { recursive: true, force: true });
   await context.close();
+});
+
+test("a class set from the page: one puzzle a page, named, the same puzzles as the desktop's --worksheet deals", { timeout: kTestTimeoutMs }, async (t) => {
+  const seed = 77;
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
+    // The browser's print dialog is the test's PDF: the page's request to print is noted.
+    before: (page) => page.evaluateOnNewDocument(() => {
+      /** @type {any} */ (window).printRequests = 0;
+      window.print = () => ++(/** @type {any} */ (window).printRequests);
+    }),
+  });
+  t.after(() => context.close());
+  const click = async (/** @type {string} */ selector) => {
+    const { x, y } = await centreOf(page, selector);
+    await page.mouse.click(x, y);
+  };
+  await click('input[name="operand-1"][value="2"]');
+  await click('input[name="picture-set"][value="1"]');
+  await click("#with-solution");
+  await page.click("#class-set-count", { count: 3 });
+  await page.keyboard.type("3");
+  await click("#class-set");
+  await page.waitForFunction(() => /** @type {any} */ (window).printRequests === 1);
+
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-class-set-"));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const file = path.join(dir, "klassensatz.pdf");
+  await page.pdf({ path: file, preferCSSPageSize: true });
+  const pages = execFileSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" }).replace(/[ \t]+/g, " ").split("\f").filter((text) => text.trim());
+  assert.equal(pages.length, 6, "three puzzles, then their solutions");
+  const labels = pages.map((text) => /Nr\. \d+-\d+ · \d\+\d · \S+/.exec(text)?.[0]);
+  assert.deepEqual(labels, [1, 2, 3, 1, 2, 3].map((n) => `Nr. ${seed}-${n} · 2+1 · Symbole`));
+  assert.ok(pages[0].includes("Aufgabe 1") && pages[3].includes("Lösung zu Seite 1"));
+  // The puzzles the desktop deals for `--worksheet --seed 77 --digits 2+1`: the game's first
+  // and next ones with those digits.
+  const dealt = nativeStates(seed, ["start 2 1", "new 2 1", "new 2 1"]);
+  dealt.forEach((state, i) => {
+    state.equations.forEach((equation, line) => {
+      const [, a, sign, b, c] = /^(\d+)([+-])(\d+)=(\d+)$/.exec(equation) ?? [];
+      assert.ok(pages[3 + i].includes(`${line + 1}. ${a} ${sign} ${b} = ${c}`), `puzzle ${i + 1}: ${equation}`);
+    });
+  });
 });
