@@ -112,8 +112,8 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, uint32_t 
     ui_->PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect_events();
     FormCreate();
-    // The focus starts where it did before the answer panel joined the tab order: the panel,
-    // first of them by creation, would otherwise take it and show its cursor from the start.
+    // The focus starts on "Neue Aufgabe": the answer panel, first in the tab order, would
+    // otherwise take it and show its keyboard cursor before the player has used a key.
     ui_->b_neueaufgabe->setFocus();
 }
 

@@ -8,7 +8,7 @@ class QPainter;
 class QTouchEvent;
 
 // A surface that its owner paints: every paint, whether the game or the platform asks for it,
-// hands the owner a painter on the box (paint_requested), as a paint box's OnPaint does.
+// hands the owner a painter on the box (paint_requested); the box keeps no picture of its own.
 // Presses go out as they come, the second press of a double click included: QWidget's
 // default double-click handling passes it on as a press. A touch goes out as a press too:
 // a tap as the left button when the finger lifts, a long press as the right button once the

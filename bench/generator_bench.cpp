@@ -29,8 +29,12 @@ BENCHMARK(BM_GeneratePuzzle)->Args({1, 1})->Args({1, 2})->Args({2, 1})->Args({2,
 void BM_AttemptWithBasicRules(benchmark::State& state)
 {
     raz::TSeededRandom random(1);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(raz::keeps_basic_rules(raz::draw_attempt(random, 10, 10)));
+    raz::TEquations attempt;
+    for (auto _ : state) {
+        for (raz::TEquation& e : attempt)
+            e = raz::draw_equation(random, 10, 10);
+        benchmark::DoNotOptimize(raz::keeps_basic_rules(attempt));
+    }
 }
 BENCHMARK(BM_AttemptWithBasicRules);
 

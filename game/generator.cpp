@@ -24,12 +24,10 @@ std::size_t bit_count(uint32_t digits)
     return kBitCounts[digits & kAllDigits];
 }
 
-// The digits mark_digits_used marks for x, one bit per digit.
+// The decimal digits of x, 0 ≤ x ≤ 9999, one bit per digit.
 uint32_t digit_bits(int32_t x)
 {
-    // C++ remainders keep the sign of x, so −10 % 10 is 0 and marks the digit 0.
-    const int32_t units = x % 10;
-    uint32_t bits = 1u << (units < 0 ? -units : units);
+    uint32_t bits = 1u << (x % 10);
     if (x > 9)
         bits |= 1u << ((x / 10) % 10);
     if (x > 99)
@@ -40,15 +38,6 @@ uint32_t digit_bits(int32_t x)
 }
 
 }  // namespace
-
-void mark_digits_used(int32_t x, TUsedFlags& used)
-{
-    const uint32_t bits = digit_bits(x);
-    for (std::size_t d = 0; d < used.size(); ++d) {
-        if ((bits >> d) & 1u)
-            used[d] = true;
-    }
-}
 
 int32_t operand_bound(int32_t digits)
 {
@@ -73,20 +62,13 @@ TEquation draw_equation(TRandomSource& random, int32_t first_bound, int32_t seco
     return e;
 }
 
-TEquations draw_attempt(TRandomSource& random, int32_t first_bound, int32_t second_bound)
-{
-    TEquations equations;
-    for (TEquation& e : equations)
-        e = draw_equation(random, first_bound, second_bound);
-    return equations;
-}
-
 bool keeps_basic_rules(const TEquations& equations)
 {
     uint32_t used = 0;
     for (std::size_t i = 0; i < equations.size(); ++i) {
         const TEquation& e = equations[i];
-        if (e.c < 0 || e.a == 0 || e.b == 0 || e.c == 0)
+        // Operands are never drawn negative; ≤ 0 keeps any other input out of digit_bits too.
+        if (e.a <= 0 || e.b <= 0 || e.c <= 0)
             return false;
         for (std::size_t j = 0; j < i; ++j) {
             const TEquation& earlier = equations[j];

@@ -3,16 +3,9 @@
 #include "ports.h"
 #include "state.h"
 
-#include <array>
 #include <cstdint>
 
 namespace raz {
-
-// One flag per decimal digit: the digit occurs in a number of the puzzle.
-using TUsedFlags = std::array<bool, 10>;
-
-// Sets the flag of every decimal digit of x (up to four places; −10 sets the flag of 0).
-void mark_digits_used(int32_t x, TUsedFlags& used);
 
 // Operands are drawn below their bound: 10 for one digit, 100 for two.
 int32_t operand_bound(int32_t digits);
@@ -21,9 +14,6 @@ int32_t operand_bound(int32_t digits);
 // subtraction whose operands no longer fit their digit counts after the swap gets the
 // result −10.
 TEquation draw_equation(TRandomSource& random, int32_t first_bound, int32_t second_bound);
-
-// Ten random equations, drawn in order with draw_equation: one whole attempt.
-TEquations draw_attempt(TRandomSource& random, int32_t first_bound, int32_t second_bound);
 
 // The four rules every puzzle keeps: no negative result, every digit used, no equation
 // repeated in a, b and c, and no number 0.

@@ -17,23 +17,6 @@
 namespace raz {
 namespace {
 
-TEST(MarkDigitsUsed, MarksEveryPlaceOfTheNumber)
-{
-    const struct {
-        int32_t x;
-        std::set<std::size_t> digits;
-    } cases[] = {
-        {7, {7}}, {0, {0}}, {10, {1, 0}}, {105, {1, 0, 5}}, {198, {1, 9, 8}}, {1234, {1, 2, 3, 4}},
-        {-10, {0}},  // the marker of a subtraction whose operands do not fit
-    };
-    for (const auto& c : cases) {
-        TUsedFlags used{};
-        mark_digits_used(c.x, used);
-        for (std::size_t d = 0; d < used.size(); ++d)
-            EXPECT_EQ(used[d], c.digits.count(d) == 1) << "x = " << c.x << ", digit " << d;
-    }
-}
-
 TEST(KeepsBasicRules, EachRuleBrokenAloneRejectsThePuzzle)
 {
     // Keeps all four rules; the 0 comes only from 6 + 4 = 10, the 6 from nowhere else.
@@ -51,6 +34,8 @@ TEST(KeepsBasicRules, EachRuleBrokenAloneRejectsThePuzzle)
         {"the same numbers in another order", 7, {2, 5, 7, false}, true},
         {"a negative result: a subtraction that did not fit", 0, {15, 3, -10, true}, false},
         {"a digit missing: no 6", 9, {2, 8, 10, false}, false},
+        {"the 0 and the 6 only in 106", 9, {98, 8, 106, false}, true},
+        {"a negative operand", 5, {-7, 2, 9, false}, false},
         {"an equation repeated", 8, {8, 5, 13, false}, false},
         {"an equation repeated with the other operator", 8, {8, 5, 13, true}, false},
         {"a is 0", 5, {0, 9, 9, false}, false},
@@ -64,21 +49,24 @@ TEST(KeepsBasicRules, EachRuleBrokenAloneRejectsThePuzzle)
     }
 }
 
-TEST(DrawAttempt, SubtractionSwapsOperandsAndMarksMisfitsWithMinusTen)
+TEST(DrawEquation, SubtractionSwapsOperandsAndMarksMisfitsWithMinusTen)
 {
-    // Equation 1: 3 − 15 with a one-digit first operand: swapped to 15 − 3, which no longer fits.
-    // Equation 2: 2 − 7 swapped to 7 − 2 = 5. Equation 3: r = 0.5 exactly is an addition.
-    std::deque<int32_t> ints{3, 15, 2, 7, 4, 4};
-    std::deque<double> reals{0.7, 0.9, 0.5};
-    for (int i = 3; i < kEquationCount; ++i) {
-        ints.insert(ints.end(), {1, 1});
-        reals.push_back(0.0);
+    const struct {
+        const char* what;
+        int32_t first_bound, second_bound;
+        std::deque<int32_t> ints;
+        double real;
+        TEquation drawn;
+    } cases[] = {
+        {"3 − 15 with a one-digit first operand: 15 − 3 no longer fits", 10, 100, {3, 15}, 0.7, {15, 3, -10, true}},
+        {"2 − 7 swapped to 7 − 2", 10, 100, {2, 7}, 0.9, {7, 2, 5, true}},
+        {"a real of exactly 0.5 adds", 10, 100, {4, 4}, 0.5, {4, 4, 8, false}},
+        {"two-digit operands: 12 − 40 swapped to 40 − 12", 100, 100, {12, 40}, 0.6, {40, 12, 28, true}},
+    };
+    for (const auto& c : cases) {
+        testing::TScriptedRandom random(c.ints, {c.real});
+        EXPECT_EQ(draw_equation(random, c.first_bound, c.second_bound), c.drawn) << c.what;
     }
-    testing::TScriptedRandom random(ints, reals);
-    const TEquations e = draw_attempt(random, 10, 100);
-    EXPECT_EQ(e[0], (TEquation{15, 3, -10, true}));
-    EXPECT_EQ(e[1], (TEquation{7, 2, 5, true}));
-    EXPECT_EQ(e[2], (TEquation{4, 4, 8, false}));
 }
 
 // 4 + 6 = 10 reads just as well as 6 + 4 = 10, and no other equation holds a 4 or a 6.

@@ -237,7 +237,9 @@ inline TEquations generate_by_whole_attempts(
     const int32_t bound_2 = digits_2 == 1 ? 10 : 100;
     for (;;) {
         ++counts.attempts;
-        const TEquations attempt = draw_attempt(random, bound_1, bound_2);
+        TEquations attempt;
+        for (TEquation& e : attempt)
+            e = draw_equation(random, bound_1, bound_2);
         if (!broken_basic_rule(attempt).empty())
             continue;
         ++counts.kept_basic_rules;
