@@ -46,9 +46,10 @@ struct TNextExample {
     bool operator==(const TNextExample&) const = default;
 };
 
-// "Zeichensatz": the picture set of item 0..3; any other item keeps the set.
+// "Zeichensatz": picture set 0..3 (kSymbolSetBases); any other number keeps the set, as
+// when no set is chosen.
 struct TChoosePictureSet {
-    int item = 0;
+    int set = 0;
     bool operator==(const TChoosePictureSet&) const = default;
 };
 

@@ -2,10 +2,10 @@
 
 namespace raz {
 
-void choose_picture_set(TGameState& s, int item_index, TOutcome& out)
+void choose_picture_set(TGameState& s, int set, TOutcome& out)
 {
-    if (item_index >= 0 && item_index < static_cast<int>(kSymbolSetBases.size()))
-        s.symbol_set_base = at(kSymbolSetBases, item_index);
+    if (set >= 0 && set < static_cast<int>(kSymbolSetBases.size()))
+        s.symbol_set_base = at(kSymbolSetBases, set);
     out.task_panel = true;
     out.answer_panel = true;
 }

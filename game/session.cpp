@@ -28,7 +28,7 @@ struct TRules {
     void operator()(const TStrikeOut& m) { strike_out(s, m.row, m.column, out); }
     void operator()(const TNewTask& m) { start_new_task(s, ports, m.operand_digits_1, m.operand_digits_2, out); }
     void operator()(const TNextExample& m) { load_next_example(s, ports, m.example_items, out); }
-    void operator()(const TChoosePictureSet& m) { choose_picture_set(s, m.item, out); }
+    void operator()(const TChoosePictureSet& m) { choose_picture_set(s, m.set, out); }
     void operator()(const TCloseMessage&) { close_message(s, out); }
     void operator()(const TClockTick&)
     {

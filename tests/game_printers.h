@@ -37,7 +37,7 @@ inline void PrintTo(const TNextExample& m, std::ostream* os)
 
 inline void PrintTo(const TChoosePictureSet& m, std::ostream* os)
 {
-    *os << "TChoosePictureSet{" << m.item << "}";
+    *os << "TChoosePictureSet{" << m.set << "}";
 }
 
 inline void PrintTo(const TCloseMessage&, std::ostream* os)

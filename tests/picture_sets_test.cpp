@@ -5,10 +5,10 @@
 namespace raz {
 namespace {
 
-TEST(PictureSets, TheSelectedItemPicksTheSetAndBothPanelsAreRedrawn)
+TEST(PictureSets, TheSetNumberPicksTheSetAndBothPanelsAreRedrawn)
 {
     const struct {
-        int item;
+        int set;
         int32_t base;
     } cases[] = {{0, 14050}, {1, 14060}, {2, 14030}, {3, 14070}, {-1, 14070}, {4, 14070}, {0, 14050}};
     TGameState s;
@@ -18,11 +18,11 @@ TEST(PictureSets, TheSelectedItemPicksTheSetAndBothPanelsAreRedrawn)
     const TGameState before = s;
     for (const auto& c : cases) {
         TOutcome out;
-        choose_picture_set(s, c.item, out);
-        EXPECT_EQ(s.symbol_set_base, c.base) << "item " << c.item;
+        choose_picture_set(s, c.set, out);
+        EXPECT_EQ(s.symbol_set_base, c.base) << "set " << c.set;
         TOutcome both_panels;
         both_panels.task_panel = both_panels.answer_panel = true;
-        EXPECT_EQ(out, both_panels) << "item " << c.item << ": both panels, nothing else";
+        EXPECT_EQ(out, both_panels) << "set " << c.set << ": both panels, nothing else";
     }
     EXPECT_EQ(s.symbol_of_digit, before.symbol_of_digit);
     EXPECT_EQ(s.digit_solved, before.digit_solved);

@@ -6,7 +6,7 @@
 
 namespace raz {
 
-// The names of the four picture sets, in the order of their items ("Zeichensatz"), as the
+// The names of picture sets 0 to 3 ("Zeichensatz"), as the
 // window, the page, the command line and the worksheets say them.
 inline constexpr std::array<std::string_view, 4> kPictureSetNames{"Essen und Trinken", "Symbole", "Symbole 2",
                                                                   "Comic-Figuren"};

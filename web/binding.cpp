@@ -34,89 +34,143 @@ private:
     int64_t now_ = 0;
 };
 
+// The values the page gets, one struct each, registered as embind value objects below: a
+// value object crosses into JavaScript whole, where setting properties one by one on a val
+// costs a call into JavaScript for each and makes the first view several times slower.
+struct TOutcomeValue {
+    bool taken = false;
+    bool errorLabel = false;
+    bool scoreLabel = false;
+    val clock = val::null();
+    bool taskPanel = false;
+    bool answerPanel = false;
+    bool clockSwitched = false;
+    val operandDigits = val::null();
+    val message = val::null();
+};
+
+struct TPictureGlyphValue {
+    int id = 0;
+    int size = 0;
+    std::string name;
+    int x = 0;
+    int y = 0;
+};
+
+struct TSignGlyphValue {
+    std::string sign;
+    std::string spoken;
+    int x = 0;
+    int y = 0;
+};
+
+struct TCellValue {
+    int column = 0;
+    int id = 0;
+    std::string name;
+    int x = 0;
+    int y = 0;
+};
+
+struct TRowValue {
+    int id = 0;
+    std::string name;
+    bool solved = false;
+    int x = 0;
+    int y = 0;
+    val cells = val::null();
+};
+
+struct TViewValue {
+    val equations = val::null();
+    val rows = val::null();
+    std::string errorText;
+    std::string scoreText;
+    int score = 0;
+    int errorCount = 0;
+    bool clockRunning = false;
+    int pictureSet = 0;
+    val message = val::null();
+};
+
+struct TGridCellValue {
+    int row = 0;
+    int column = 0;
+};
+
+struct TKeyValue {
+    int row = 0;
+    int column = 0;
+    val cell = val::null();
+    val outcome = val::null();
+};
+
+struct TSheetItemValue {
+    std::string kind;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    std::string text;
+    int fontSize = 0;
+    bool bold = false;
+    std::string align;
+    int picture = 0;
+};
+
 template <typename T, typename F>
 val array_of(const std::vector<T>& items, F&& to_value)
 {
     val array = val::array();
     for (const T& item : items)
-        array.call<void>("push", to_value(item));
+        array.call<void>("push", val(to_value(item)));
     return array;
 }
 
 val outcome_value(const raz::TOutcome& out)
 {
-    val o = val::object();
-    o.set("taken", out.taken);
-    o.set("errorLabel", out.error_label);
-    o.set("scoreLabel", out.score_label);
-    o.set("clock", out.clock_label_ms ? val(raz::clock_text(*out.clock_label_ms, ":")) : val::null());
-    o.set("taskPanel", out.task_panel);
-    o.set("answerPanel", out.answer_panel);
-    o.set("clockSwitched", out.clock_switched);
+    TOutcomeValue o;
+    o.taken = out.taken;
+    o.errorLabel = out.error_label;
+    o.scoreLabel = out.score_label;
+    if (out.clock_label_ms)
+        o.clock = val(raz::clock_text(*out.clock_label_ms, ":"));
+    o.taskPanel = out.task_panel;
+    o.answerPanel = out.answer_panel;
+    o.clockSwitched = out.clock_switched;
     if (out.operand_digits) {
-        val digits = val::array();
-        digits.call<void>("push", (*out.operand_digits)[0]);
-        digits.call<void>("push", (*out.operand_digits)[1]);
-        o.set("operandDigits", digits);
-    } else {
-        o.set("operandDigits", val::null());
+        o.operandDigits = val::array();
+        o.operandDigits.call<void>("push", (*out.operand_digits)[0]);
+        o.operandDigits.call<void>("push", (*out.operand_digits)[1]);
     }
-    o.set("message", out.message ? val(*out.message) : val::null());
-    return o;
+    if (out.message)
+        o.message = val(*out.message);
+    return val(std::move(o));
 }
 
 val glyph_value(const raz::TTaskGlyphView& g)
 {
-    val o = val::object();
-    o.set("x", g.at.x);
-    o.set("y", g.at.y);
-    if (g.sign != 0) {
-        o.set("sign", std::string(1, g.sign));
-        o.set("spoken", g.spoken);
-    } else {
-        o.set("id", g.picture);
-        o.set("size", g.size);
-        o.set("name", g.name);
-    }
-    return o;
+    if (g.sign != 0)
+        return val(TSignGlyphValue{std::string(1, g.sign), g.spoken, g.at.x, g.at.y});
+    return val(TPictureGlyphValue{g.picture, g.size, g.name, g.at.x, g.at.y});
 }
 
-val row_value(const raz::TGridRowView& row)
+TRowValue row_value(const raz::TGridRowView& row)
 {
-    val o = val::object();
-    o.set("id", row.picture);
-    o.set("name", row.name);
-    o.set("solved", row.solved);
-    o.set("x", row.place.x);
-    o.set("y", row.place.y);
-    o.set("cells", array_of(row.cells, [](const raz::TGridCellView& c) {
-        val cell = val::object();
-        cell.set("column", c.column);
-        cell.set("id", c.picture);
-        cell.set("name", c.name);
-        cell.set("x", c.place.x);
-        cell.set("y", c.place.y);
-        return cell;
-    }));
-    return o;
+    return {row.picture, row.name, row.solved, row.place.x, row.place.y,
+            array_of(row.cells, [](const raz::TGridCellView& c) {
+                return TCellValue{c.column, c.picture, c.name, c.place.x, c.place.y};
+            })};
 }
 
-val sheet_item_value(const raz::TSheetItem& item)
+TSheetItemValue sheet_item_value(const raz::TSheetItem& item)
 {
     static constexpr const char* kKinds[] = {"text", "picture", "box"};
     static constexpr const char* kAligns[] = {"left", "right", "centre", "top-left"};
-    val o = val::object();
-    o.set("kind", kKinds[static_cast<int>(item.kind)]);
-    o.set("x", item.rect.x);
-    o.set("y", item.rect.y);
-    o.set("width", item.rect.width);
-    o.set("height", item.rect.height);
-    o.set("text", item.text);
-    o.set("fontSize", item.font_size);
-    o.set("bold", item.bold);
-    o.set("align", kAligns[static_cast<int>(item.align)]);
-    o.set("picture", item.picture);
-    return o;
+    return {kKinds[static_cast<int>(item.kind)], item.rect.x,    item.rect.y,
+            item.rect.width,                   item.rect.height, item.text,
+            item.font_size,                    item.bold,        kAligns[static_cast<int>(item.align)],
+            item.picture};
 }
 
 val pages_value(const std::vector<raz::TSheetPage>& pages)
@@ -124,7 +178,7 @@ val pages_value(const std::vector<raz::TSheetPage>& pages)
     return array_of(pages, [](const raz::TSheetPage& page) { return array_of(page.items, sheet_item_value); });
 }
 
-int picture_set_item(const raz::TGameState& s)
+int picture_set_number(const raz::TGameState& s)
 {
     const auto& bases = raz::kSymbolSetBases;
     return static_cast<int>(std::find(bases.begin(), bases.end(), s.symbol_set_base) - bases.begin());
@@ -147,12 +201,7 @@ raz::TGridKey grid_key_of(const std::string& key)
 
 val cell_value(const std::optional<raz::TGridCell>& cell)
 {
-    if (!cell)
-        return val::null();
-    val o = val::object();
-    o.set("row", cell->row);
-    o.set("column", cell->column);
-    return o;
+    return cell ? val(TGridCellValue{cell->row, cell->column}) : val::null();
 }
 
 class TWebGame {
@@ -182,12 +231,9 @@ public:
     val key(double now_ms, int row, int column, const std::string& name, int digit)
     {
         const raz::TGridKeyAction action = raz::grid_key(session_.state(), {row, column}, grid_key_of(name), digit);
-        val o = val::object();
-        o.set("outcome", action.move ? apply(now_ms, *action.move) : val::null());
-        o.set("row", action.cursor.row);
-        o.set("column", action.cursor.column);
-        o.set("cell", cell_value(raz::cursor_cell(session_.state(), action.cursor)));
-        return o;
+        val outcome = action.move ? apply(now_ms, *action.move) : val::null();
+        return val(TKeyValue{action.cursor.row, action.cursor.column,
+                             cell_value(raz::cursor_cell(session_.state(), action.cursor)), std::move(outcome)});
     }
 
     // The cell the keyboard cursor at (row, column) stands on, or null.
@@ -195,7 +241,7 @@ public:
 
     val new_task(double now_ms, int digits_1, int digits_2) { return apply(now_ms, raz::TNewTask{digits_1, digits_2}); }
     val next_example(double now_ms) { return apply(now_ms, raz::TNextExample{raz::example_list()}); }
-    val choose_picture_set(double now_ms, int item) { return apply(now_ms, raz::TChoosePictureSet{item}); }
+    val choose_picture_set(double now_ms, int set) { return apply(now_ms, raz::TChoosePictureSet{set}); }
     val close_message(double now_ms) { return apply(now_ms, raz::TCloseMessage{}); }
     val tick(double now_ms) { return apply(now_ms, raz::TClockTick{}); }
 
@@ -203,18 +249,19 @@ public:
     val view() const
     {
         const raz::TGameState& s = session_.state();
-        val o = val::object();
-        o.set("equations", array_of(raz::task_view(s, raz::TSolvedDigits::as_digits),
-                                    [](const std::vector<raz::TTaskGlyphView>& line) { return array_of(line, glyph_value); }));
-        o.set("rows", array_of(raz::grid_view(s), row_value));
-        o.set("errorText", raz::error_text(s.error_count));
-        o.set("scoreText", raz::score_text(s.score));
-        o.set("score", s.score);
-        o.set("errorCount", s.error_count);
-        o.set("clockRunning", s.clock_running);
-        o.set("pictureSet", picture_set_item(s));
-        o.set("message", s.open_message ? val(*s.open_message) : val::null());
-        return o;
+        TViewValue v;
+        v.equations = array_of(raz::task_view(s, raz::TSolvedDigits::as_digits),
+                               [](const std::vector<raz::TTaskGlyphView>& line) { return array_of(line, glyph_value); });
+        v.rows = array_of(raz::grid_view(s), row_value);
+        v.errorText = raz::error_text(s.error_count);
+        v.scoreText = raz::score_text(s.score);
+        v.score = s.score;
+        v.errorCount = s.error_count;
+        v.clockRunning = s.clock_running;
+        v.pictureSet = picture_set_number(s);
+        if (s.open_message)
+            v.message = val(*s.open_message);
+        return val(std::move(v));
     }
 
     // The worksheet of the puzzle as dealt, with its solution page if asked.
@@ -226,9 +273,9 @@ public:
 
     // A class set: count puzzles dealt from the page's seed as `razuraviziv --worksheet
     // --seed` deals them, one a page, numbered, with the solution pages if asked.
-    val class_set(int count, int digits_1, int digits_2, int set_item, bool solutions) const
+    val class_set(int count, int digits_1, int digits_2, int set, bool solutions) const
     {
-        const int base = raz::kSymbolSetBases[static_cast<std::size_t>(std::clamp(set_item, 0, 3))];
+        const int base = raz::kSymbolSetBases[static_cast<std::size_t>(std::clamp(set, 0, 3))];
         return pages_value(raz::class_set_sheets(seed_, std::clamp(count, 1, 40), digits_1, digits_2, base, solutions));
     }
 
@@ -257,6 +304,71 @@ val picture_set_names()
 
 EMSCRIPTEN_BINDINGS(razuraviziv)
 {
+    using emscripten::value_object;
+    value_object<TOutcomeValue>("Outcome")
+        .field("taken", &TOutcomeValue::taken)
+        .field("errorLabel", &TOutcomeValue::errorLabel)
+        .field("scoreLabel", &TOutcomeValue::scoreLabel)
+        .field("clock", &TOutcomeValue::clock)
+        .field("taskPanel", &TOutcomeValue::taskPanel)
+        .field("answerPanel", &TOutcomeValue::answerPanel)
+        .field("clockSwitched", &TOutcomeValue::clockSwitched)
+        .field("operandDigits", &TOutcomeValue::operandDigits)
+        .field("message", &TOutcomeValue::message);
+    value_object<TPictureGlyphValue>("PictureGlyph")
+        .field("id", &TPictureGlyphValue::id)
+        .field("size", &TPictureGlyphValue::size)
+        .field("name", &TPictureGlyphValue::name)
+        .field("x", &TPictureGlyphValue::x)
+        .field("y", &TPictureGlyphValue::y);
+    value_object<TSignGlyphValue>("SignGlyph")
+        .field("sign", &TSignGlyphValue::sign)
+        .field("spoken", &TSignGlyphValue::spoken)
+        .field("x", &TSignGlyphValue::x)
+        .field("y", &TSignGlyphValue::y);
+    value_object<TCellValue>("AnswerCell")
+        .field("column", &TCellValue::column)
+        .field("id", &TCellValue::id)
+        .field("name", &TCellValue::name)
+        .field("x", &TCellValue::x)
+        .field("y", &TCellValue::y);
+    value_object<TRowValue>("AnswerRow")
+        .field("id", &TRowValue::id)
+        .field("name", &TRowValue::name)
+        .field("solved", &TRowValue::solved)
+        .field("x", &TRowValue::x)
+        .field("y", &TRowValue::y)
+        .field("cells", &TRowValue::cells);
+    value_object<TViewValue>("View")
+        .field("equations", &TViewValue::equations)
+        .field("rows", &TViewValue::rows)
+        .field("errorText", &TViewValue::errorText)
+        .field("scoreText", &TViewValue::scoreText)
+        .field("score", &TViewValue::score)
+        .field("errorCount", &TViewValue::errorCount)
+        .field("clockRunning", &TViewValue::clockRunning)
+        .field("pictureSet", &TViewValue::pictureSet)
+        .field("message", &TViewValue::message);
+    value_object<TGridCellValue>("GridCell")
+        .field("row", &TGridCellValue::row)
+        .field("column", &TGridCellValue::column);
+    value_object<TKeyValue>("KeyResult")
+        .field("row", &TKeyValue::row)
+        .field("column", &TKeyValue::column)
+        .field("cell", &TKeyValue::cell)
+        .field("outcome", &TKeyValue::outcome);
+    value_object<TSheetItemValue>("SheetItem")
+        .field("kind", &TSheetItemValue::kind)
+        .field("x", &TSheetItemValue::x)
+        .field("y", &TSheetItemValue::y)
+        .field("width", &TSheetItemValue::width)
+        .field("height", &TSheetItemValue::height)
+        .field("text", &TSheetItemValue::text)
+        .field("fontSize", &TSheetItemValue::fontSize)
+        .field("bold", &TSheetItemValue::bold)
+        .field("align", &TSheetItemValue::align)
+        .field("picture", &TSheetItemValue::picture);
+
     emscripten::class_<TWebGame>("Game")
         .constructor<uint32_t>()
         .function("start", &TWebGame::start)

@@ -1,8 +1,9 @@
 // Measures the browser version in headless Chromium (Debian's), served by web/tools/serve.mjs
 // (HTTP/1.1, gzip), on a site that scripts/build-web has built; with --keen and --one-line
 // (bench/web/peers.sh gives both), beside Keen from Simon Tatham's collection built with the
-// same Emscripten and an Emscripten page that writes one line of text, in one run:
-//   node bench/web/bench.mjs [--runs 21] [--site build/web] [--keen DIR] [--one-line DIR]
+// same Emscripten and an Emscripten page that writes one line of text, in one run; with
+// --before, beside an earlier build of ours (its build/web folder), to weigh a change:
+//   node bench/web/bench.mjs [--runs 21] [--site build/web] [--keen DIR] [--one-line DIR] [--before DIR]
 // - the transfer of a first visit until the first puzzle is drawn (gzip, as served), and of
 //   every file the service worker then keeps;
 // - navigation to the first puzzle drawn (the frame after it is in the page, painted), in
@@ -33,6 +34,7 @@ const runs = Number(option("--runs", "21"));
 const site = path.resolve(option("--site", path.join(repo, "build/web")) ?? "");
 const keenDir = option("--keen", undefined);
 const oneLineDir = option("--one-line", undefined);
+const beforeDir = option("--before", undefined);
 
 const median = (/** @type {number[]} */ values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -45,20 +47,22 @@ const ms = (/** @type {number} */ value) => `${value.toFixed(1)} ms`;
 const emptyDir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-empty-"));
 fs.writeFileSync(path.join(emptyDir, "index.html"), '<!DOCTYPE html><html lang="de"><meta charset="utf-8"><title>leer</title></html>\n');
 
-/** @typedef {{name: string, url: string, newPuzzleKey?: string}} Page */
+/** @typedef {{name: string, url: string, newPuzzleKey?: string, seeded?: boolean}} Page */
 /** @type {Page[]} */
 const pages = [];
 /** @type {{server: import("node:http").Server}[]} */
 const servers = [];
-const addPage = async (/** @type {string} */ name, /** @type {string} */ dir, /** @type {string} */ file, /** @type {object} */ options, /** @type {string | undefined} */ key) => {
+const addPage = async (/** @type {string} */ name, /** @type {string} */ dir, /** @type {string} */ file, /** @type {object} */ options, /** @type {string | undefined} */ key, seeded = false) => {
   const served = await serve(dir, 0, options);
   servers.push(served);
-  pages.push({ name, url: served.url + file, newPuzzleKey: key });
+  pages.push({ name, url: served.url + file, newPuzzleKey: key, seeded });
 };
 await addPage("an empty page", emptyDir, "", { policy: false }, undefined);
 if (oneLineDir) await addPage("an Emscripten page of one line", oneLineDir, "one_line.html", { policy: false }, undefined);
 if (keenDir) await addPage("Keen (sgt-puzzles, Emscripten)", keenDir, "keen.html", { policy: false }, "n");
-await addPage("Razuraviziv", site, "", {}, "Enter");
+if (beforeDir) await addPage("Razuraviziv, the earlier build", path.resolve(beforeDir), "", {}, "Enter", true);
+const before = beforeDir ? pages.at(-1) : undefined;
+await addPage("Razuraviziv", site, "", {}, "Enter", true);
 const ours = /** @type {Page} */ (pages.at(-1));
 const keen = pages.find((page) => page.name.startsWith("Keen"));
 
@@ -174,7 +178,7 @@ for (const target of pages.slice(1)) {
     for (const target of order) {
       const { context, page } = await freshPage();
       await page.evaluateOnNewDocument(watchDrawn);
-      await page.goto(target === ours ? `${target.url}?seed=${run}` : target.url);
+      await page.goto(target.seeded ? `${target.url}?seed=${run}` : target.url);
       times.get(target)?.push(await page.evaluate(drawnAt));
       if (target === ours) {
         marks.push(await page.evaluate(() => {
@@ -227,7 +231,7 @@ for (const target of pages.slice(1)) {
 async function newPuzzles(target) {
   const { context, page } = await freshPage();
   await page.evaluateOnNewDocument(watchDrawn);
-  await page.goto(target === ours ? `${target.url}?seed=1` : target.url);
+  await page.goto(target.seeded ? `${target.url}?seed=1` : target.url);
   await page.evaluate(drawnAt);
   /** @type {number[][]} */
   const times = [];
@@ -254,7 +258,7 @@ async function newPuzzles(target) {
 }
 {
   console.log(`\nA new puzzle by key (ours: Enter, Keen: N), median of ${Math.max(runs, 10)}: until its frame begins / until it is painted`);
-  for (const target of [ours, ...(keen ? [keen] : [])]) {
+  for (const target of [ours, ...(before ? [before] : []), ...(keen ? [keen] : [])]) {
     const { times, context, page } = await newPuzzles(target);
     console.log(`  ${target.name}: ${ms(median(times.map((t) => t[0])))} / ${ms(median(times.map((t) => t[1])))}`);
     if (target === ours) {

@@ -84,11 +84,11 @@ export class Game {
   }
 
   /**
-   * @param {number} item
+   * @param {number} set picture set 0..3; any other number keeps the set
    * @returns {Outcome}
    */
-  choosePictureSet(item) {
-    return this.native.choosePictureSet(this.now(), item);
+  choosePictureSet(set) {
+    return this.native.choosePictureSet(this.now(), set);
   }
 
   /** @returns {Outcome} */

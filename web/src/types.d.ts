@@ -102,7 +102,7 @@ export interface NativeGame {
   cursorCell(row: number, column: number): GridCell | null;
   newTask(nowMs: number, operandDigits1: number, operandDigits2: number): Outcome;
   nextExample(nowMs: number): Outcome;
-  choosePictureSet(nowMs: number, item: number): Outcome;
+  choosePictureSet(nowMs: number, set: number): Outcome;
   closeMessage(nowMs: number): Outcome;
   tick(nowMs: number): Outcome;
   view(): View;
