@@ -2,8 +2,9 @@
 // (HTTP/1.1, gzip), on a site that scripts/build-web has built; with --keen and --one-line
 // (bench/web/peers.sh gives both), beside Keen from Simon Tatham's collection built with the
 // same Emscripten and an Emscripten page that writes one line of text, in one run; with
-// --before, beside an earlier build of ours (its build/web folder), to weigh a change:
-//   node bench/web/bench.mjs [--runs 21] [--site build/web] [--keen DIR] [--one-line DIR] [--before DIR]
+// --other, beside another build of ours (an earlier commit's build/web, or the site of
+// unbundled_site.mjs), to weigh a change:
+//   node bench/web/bench.mjs [--runs 21] [--site build/web] [--keen DIR] [--one-line DIR] [--other DIR]
 // - the transfer of a first visit until the first puzzle is drawn (gzip, as served), and of
 //   every file the service worker then keeps;
 // - navigation to the first puzzle drawn (the frame after it is in the page, painted), in
@@ -34,7 +35,7 @@ const runs = Number(option("--runs", "21"));
 const site = path.resolve(option("--site", path.join(repo, "build/web")) ?? "");
 const keenDir = option("--keen", undefined);
 const oneLineDir = option("--one-line", undefined);
-const beforeDir = option("--before", undefined);
+const otherDir = option("--other", undefined);
 
 const median = (/** @type {number[]} */ values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -60,8 +61,8 @@ const addPage = async (/** @type {string} */ name, /** @type {string} */ dir, /*
 await addPage("an empty page", emptyDir, "", { policy: false }, undefined);
 if (oneLineDir) await addPage("an Emscripten page of one line", oneLineDir, "one_line.html", { policy: false }, undefined);
 if (keenDir) await addPage("Keen (sgt-puzzles, Emscripten)", keenDir, "keen.html", { policy: false }, "n");
-if (beforeDir) await addPage("Razuraviziv, the earlier build", path.resolve(beforeDir), "", {}, "Enter", true);
-const before = beforeDir ? pages.at(-1) : undefined;
+if (otherDir) await addPage(`Razuraviziv from ${otherDir}`, path.resolve(otherDir), "", {}, "Enter", true);
+const other = otherDir ? pages.at(-1) : undefined;
 await addPage("Razuraviziv", site, "", {}, "Enter", true);
 const ours = /** @type {Page} */ (pages.at(-1));
 const keen = pages.find((page) => page.name.startsWith("Keen"));
@@ -258,7 +259,7 @@ async function newPuzzles(target) {
 }
 {
   console.log(`\nA new puzzle by key (ours: Enter, Keen: N), median of ${Math.max(runs, 10)}: until its frame begins / until it is painted`);
-  for (const target of [ours, ...(before ? [before] : []), ...(keen ? [keen] : [])]) {
+  for (const target of [ours, ...(other ? [other] : []), ...(keen ? [keen] : [])]) {
     const { times, context, page } = await newPuzzles(target);
     console.log(`  ${target.name}: ${ms(median(times.map((t) => t[0])))} / ${ms(median(times.map((t) => t[1])))}`);
     if (target === ours) {
