@@ -6,15 +6,14 @@
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { cell, centreOf, launchBrowser, openGame, serveSite } from "../tests/browser.mjs";
-import { wasmGame } from "../tests/support.mjs";
+import { nativeStates } from "../tests/support.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const seed = 2027;
 
-// The rows of the seed's digits, from the game core itself.
-const game = await wasmGame(seed, { now: 0 });
-game.start(0, 0);
-const rows = game.worksheet().table.map((entry) => entry.digit);
+// The digit of each row of the grid, as the game session built natively deals them for the
+// page's first puzzle (one-digit operands).
+const [{ rows }] = nativeStates(seed, ["start 1 1"]);
 
 const site = await serveSite();
 const chromium = await launchBrowser();
