@@ -2,17 +2,18 @@
 
 #include "ui_fzizode.h"
 
+#include "panel_descriptions.h"
 #include "picture_names.h"
 #include "picture_sets.h"
+
+#include <string>
 
 namespace {
 
 // Tells a screen reader how to play from the keyboard; the instructions on screen speak of
 // the mouse.
-const char* const kKeyboardHelp =
-    "Tastatur: Tab führt nach „Beispiele“ in die Lösung. Pfeiltasten, Pos1 und Ende bewegen den Rahmen. "
-    "Die Leertaste wählt das gerahmte Feld, Entf, Rücktaste oder X streicht es. Die Tasten 0 bis 9 wählen "
-    "diese Ziffer in der Zeile, ? die Hilfe. Eingabetaste: neue Aufgabe. Esc: Ende.";
+const std::string kKeyboardHelp = std::string("Tastatur: Tab führt nach „Beispiele“ in die Lösung. ") +
+                                  raz::kGridKeysHelp + " Eingabetaste: neue Aufgabe. Esc: Ende.";
 
 void name(QWidget* widget, const char* spoken, const char* description = "")
 {
@@ -52,7 +53,7 @@ void name_controls(Ui::Tfzizode& ui)
         item->setAccessibleDescription(set_pictures(raz::kSymbolSetBases[i]));
     }
 
-    name(ui.beschreibung, "Anleitung", kKeyboardHelp);
+    name(ui.beschreibung, "Anleitung", kKeyboardHelp.c_str());
     name(ui.LB1, "Beispielliste");
 
     // The error and score labels are named by their own text, "Fehler 2" and "Punkte 35".

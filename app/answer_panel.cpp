@@ -18,6 +18,18 @@ std::optional<raz::TGridCell> TAnswerPanel::cursor_cell() const
     return raz::cursor_cell(game_(), cursor_);
 }
 
+void TAnswerPanel::aim_cursor_at(const raz::TGridCell& pressed)
+{
+    if (!raz::is_grid_row(pressed.row) || pressed.column < 0 || pressed.column > raz::kHelpColumn)
+        return;
+    const raz::TGridCursor aimed{pressed.row, pressed.column};
+    if (aimed == cursor_)
+        return;
+    cursor_ = aimed;
+    update();
+    emit cursor_moved();
+}
+
 void TAnswerPanel::paint_over(QPainter& canvas)
 {
     if (!hasFocus())

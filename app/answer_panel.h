@@ -20,6 +20,9 @@ public:
     void set_game(std::function<const raz::TGameState&()> game) { game_ = std::move(game); }
 
     raz::TGridCursor cursor() const { return cursor_; }
+    // A press on a cell of the grid aims the cursor at it, as the page's does; a press beside
+    // the grid leaves it where it is.
+    void aim_cursor_at(const raz::TGridCell& pressed);
     // The cell the cursor stands on, or nothing (no game yet, or a row without cells).
     std::optional<raz::TGridCell> cursor_cell() const;
 

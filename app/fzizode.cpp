@@ -265,6 +265,7 @@ void Tfzizode::PaintBox2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     if (!pressed)
         return;
     const raz::TGridCell at = raz::press_to_cell(x, y);
+    ui_->PaintBox2->aim_cursor_at(at);
     if (const std::optional<raz::TMove> move = raz::move_for_press(*pressed, at.row, at.column))
         play(*move);
 }

@@ -17,7 +17,8 @@ QRect answer_cell(int row, int column)
 TGridCell press_to_cell(int x, int y)
 {
     // In 64 bits, so that no press position can overflow.
-    return {static_cast<int>((int64_t{y} + 20) / 42), static_cast<int>((int64_t{x} - 80) / 40)};
+    return {static_cast<int>((int64_t{y} - kGridTop) / kGridRowPitch),
+            static_cast<int>((int64_t{x} - kGridLeft) / kGridCellSize)};
 }
 
 }  // namespace raz

@@ -100,6 +100,24 @@ TEST(GridCursor, PlayingKeysMakeMovesOnTheCellItStandsOn)
     }
 }
 
+TEST(GridCursor, AMoveOnTheGridNamesItsCellAndAMoveOfTheGameNone)
+{
+    const struct {
+        TMove move;
+        std::optional<TGridCell> cell;
+    } cases[] = {
+        {TClaim{2, 7}, TGridCell{2, 7}},
+        {TClaim{3, kHelpColumn}, TGridCell{3, kHelpColumn}},
+        {TStrikeOut{10, 0}, TGridCell{10, 0}},
+        {THelp{4}, TGridCell{4, kHelpColumn}},
+        {TNewTask{1, 2}, std::nullopt},
+        {TClockTick{}, std::nullopt},
+        {TCloseMessage{}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cell_of_move(c.move), c.cell) << c.move.index();
+}
+
 TEST(GridCursor, AfterAMoveHidesItsCellItStandsOnTheNearestCellLeft)
 {
     TGameState s = example_board(kExample0, 1, 1, 15);

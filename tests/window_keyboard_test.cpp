@@ -187,6 +187,25 @@ TEST_F(WindowKeyboard, AMouseClickLeavesTheFocusWhereItWas)
     EXPECT_EQ(focus(), button);
 }
 
+// The page's rule too: a press on a cell aims the cursor at it, so that keys go on from the
+// cell last pressed; a press beside the grid leaves the cursor where it is.
+TEST_F(WindowKeyboard, APressAimsTheCursorAtItsCell)
+{
+    tab_to_answer_panel();
+    move_cursor_to(2, 0);
+    const int wrong = resolve(kOtherDigit, 5);
+    press_cell(Qt::LeftButton, 5, wrong);
+    ASSERT_EQ(state().error_count, 1);
+    EXPECT_EQ(focus(), panel()) << "the press leaves the focus in the panel";
+    EXPECT_EQ(panel()->cursor(), (TGridCursor{5, wrong}));
+    EXPECT_EQ(shown_panel().pixel(cursor_frame(5, wrong).topLeft()), kCursorColour) << "the frame moved with it";
+    key(Qt::Key_Space);
+    EXPECT_EQ(state().error_count, 2) << "Space claims the pressed cell again";
+
+    press(Qt::LeftButton, QPoint(5, 5));  // above row 1: a press beside the grid
+    EXPECT_EQ(panel()->cursor(), (TGridCursor{5, wrong}));
+}
+
 TEST_F(WindowKeyboard, OnlyTheFocusedPanelShowsTheCursorAroundItsCell)
 {
     press_cell(Qt::RightButton, 4, resolve(kOtherDigit, 4));

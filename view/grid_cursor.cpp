@@ -81,4 +81,15 @@ TGridKeyAction grid_key(const TGameState& s, const TGridCursor& cursor, TGridKey
     return {cursor, std::nullopt};
 }
 
+std::optional<TGridCell> cell_of_move(const TMove& move)
+{
+    if (const auto* claim = std::get_if<TClaim>(&move))
+        return TGridCell{claim->row, claim->column};
+    if (const auto* strike = std::get_if<TStrikeOut>(&move))
+        return TGridCell{strike->row, strike->column};
+    if (const auto* help = std::get_if<THelp>(&move))
+        return TGridCell{help->row, kHelpColumn};
+    return std::nullopt;
+}
+
 }  // namespace raz

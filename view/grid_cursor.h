@@ -49,4 +49,8 @@ struct TGridKeyAction {
 };
 TGridKeyAction grid_key(const TGameState& s, const TGridCursor& cursor, TGridKey key, int digit = 0);
 
+// The cell of the grid that a move is made on: a claim's row and digit, a strike-out's cell,
+// the help cell of its row for the help; nothing for a move of the whole game.
+std::optional<TGridCell> cell_of_move(const TMove& move);
+
 }  // namespace raz

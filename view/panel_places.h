@@ -25,14 +25,20 @@ inline constexpr int kPanelHeight = 473;
 
 // The answer panel, row 1..10: the row's symbol, at its left, and the 40 × 40 place of each
 // cell of columns 0..10 (10 is the help), touching each other; rows are 42 apart.
+inline constexpr int kGridRowPitch = 42;
+inline constexpr int kGridCellSize = 40;
+// The cells of column 0 begin here; row r's cells begin kGridRowPitch * r + kGridTop down.
+inline constexpr int kGridLeft = 80;
+inline constexpr int kGridTop = -20;
+
 inline constexpr TPanelPoint grid_symbol_place(int row)
 {
-    return {20, 42 * row - 16};
+    return {20, kGridRowPitch * row - 16};
 }
 
 inline constexpr TPanelRect grid_cell_place(int row, int column)
 {
-    return {80 + 40 * column, 42 * row - 20, 40, 40};
+    return {kGridLeft + kGridCellSize * column, kGridRowPitch * row + kGridTop, kGridCellSize, kGridCellSize};
 }
 
 }  // namespace raz

@@ -5,6 +5,7 @@
 #include "example_list.h"
 #include "grid_cursor.h"
 #include "grid_view.h"
+#include "panel_descriptions.h"
 #include "picture_set_names.h"
 #include "picture_sets.h"
 #include "seeded_random.h"
@@ -102,6 +103,7 @@ struct TKeyValue {
     int row = 0;
     int column = 0;
     val cell = val::null();
+    val acted = val::null();
     val outcome = val::null();
 };
 
@@ -184,7 +186,7 @@ int picture_set_number(const raz::TGameState& s)
     return static_cast<int>(std::find(bases.begin(), bases.end(), s.symbol_set_base) - bases.begin());
 }
 
-raz::TGridKey grid_key_of(const std::string& key)
+std::optional<raz::TGridKey> grid_key_of(const std::string& key)
 {
     static constexpr std::pair<const char*, raz::TGridKey> kKeys[] = {
         {"up", raz::TGridKey::up},       {"down", raz::TGridKey::down},     {"left", raz::TGridKey::left},
@@ -196,7 +198,7 @@ raz::TGridKey grid_key_of(const std::string& key)
         if (key == name)
             return k;
     }
-    return raz::TGridKey::press;
+    return std::nullopt;
 }
 
 val cell_value(const std::optional<raz::TGridCell>& cell)
@@ -227,13 +229,18 @@ public:
     }
 
     // A key of the grid for the keyboard cursor at (row, column): where the cursor goes, the
-    // cell it then stands on, and the outcome of the move the key made (null for none).
+    // cell it then stands on, the cell the key's move was made on and the outcome of that
+    // move (null for none). A key of no known name does nothing.
     val key(double now_ms, int row, int column, const std::string& name, int digit)
     {
-        const raz::TGridKeyAction action = raz::grid_key(session_.state(), {row, column}, grid_key_of(name), digit);
+        const std::optional<raz::TGridKey> key = grid_key_of(name);
+        const raz::TGridKeyAction action = key ? raz::grid_key(session_.state(), {row, column}, *key, digit)
+                                               : raz::TGridKeyAction{{row, column}, std::nullopt};
+        const std::optional<raz::TGridCell> acted = action.move ? raz::cell_of_move(*action.move) : std::nullopt;
         val outcome = action.move ? apply(now_ms, *action.move) : val::null();
         return val(TKeyValue{action.cursor.row, action.cursor.column,
-                             cell_value(raz::cursor_cell(session_.state(), action.cursor)), std::move(outcome)});
+                             cell_value(raz::cursor_cell(session_.state(), action.cursor)), cell_value(acted),
+                             std::move(outcome)});
     }
 
     // The cell the keyboard cursor at (row, column) stands on, or null.
@@ -356,6 +363,7 @@ EMSCRIPTEN_BINDINGS(razuraviziv)
         .field("row", &TKeyValue::row)
         .field("column", &TKeyValue::column)
         .field("cell", &TKeyValue::cell)
+        .field("acted", &TKeyValue::acted)
         .field("outcome", &TKeyValue::outcome);
     value_object<TSheetItemValue>("SheetItem")
         .field("kind", &TSheetItemValue::kind)
@@ -384,4 +392,5 @@ EMSCRIPTEN_BINDINGS(razuraviziv)
         .function("worksheet", &TWebGame::worksheet)
         .function("classSet", &TWebGame::class_set);
     emscripten::function("pictureSetNames", &picture_set_names);
+    emscripten::function("gridKeysHelp", +[] { return std::string(raz::kGridKeysHelp); });
 }

@@ -132,6 +132,11 @@ export class Game {
   pictureSetNames() {
     return this.module.pictureSetNames();
   }
+
+  /** @returns {string} how the keyboard plays the grid, for a screen reader */
+  gridKeysHelp() {
+    return this.module.gridKeysHelp();
+  }
 }
 
 /**

@@ -37,7 +37,9 @@ function byId(id, type) {
 
 const ui = {
   main: byId("game", HTMLElement),
-  notice: byId("notice", HTMLParagraphElement),
+  notice: byId("notice", HTMLDivElement),
+  noticeText: byId("notice-text", HTMLSpanElement),
+  noticeClose: byId("notice-close", HTMLButtonElement),
   equations: byId("equations", HTMLOListElement),
   rows: byId("answer-rows", HTMLUListElement),
   newTask: byId("new-task", HTMLButtonElement),
@@ -46,6 +48,7 @@ const ui = {
   errors: byId("errors", HTMLParagraphElement),
   score: byId("score", HTMLParagraphElement),
   announce: byId("announce", HTMLParagraphElement),
+  answerKeys: byId("answer-keys", HTMLParagraphElement),
   print: byId("print", HTMLButtonElement),
   withSolution: byId("with-solution", HTMLInputElement),
   classSet: byId("class-set", HTMLButtonElement),
@@ -91,11 +94,17 @@ function checkValue(name, value) {
 // The operand digit counts chosen: the first item is one digit, the other (or none) two.
 const chosenDigits = (/** @type {string} */ name) => checkedValue(name, 2);
 
-/** @param {string} text */
-function showNotice(text) {
-  ui.notice.textContent = text;
+/**
+ * A note above the game; one that the game can go on beside can be closed.
+ * @param {string} text
+ * @param {{closable: boolean}} how
+ */
+function showNotice(text, how) {
+  ui.noticeText.textContent = text;
+  ui.noticeClose.hidden = !how.closable;
   ui.notice.hidden = false;
 }
+ui.noticeClose.addEventListener("click", () => { ui.notice.hidden = true; });
 
 /** The ids of the pictures a view shows. */
 function pictureIds(/** @type {View} */ view) {
@@ -155,13 +164,14 @@ function play(game) {
   /**
    * A move of the player: shown, its changes of the labels announced, and a press that was
    * wrong marked at its cell.
-   * @param {() => Outcome | null} apply null where the player's key moved the cursor only
-   * @param {{row: number, column: number} | null} [pressed]
+   * @param {() => {outcome: Outcome | null, pressed?: {row: number, column: number} | null}} apply
+   *   the move's outcome (null where the player's key moved the cursor only) and the cell it
+   *   was made on
    */
-  const move = (apply, pressed) => {
+  const move = (apply) => {
     for (const marked of ui.rows.querySelectorAll(".cell.wrong")) marked.classList.remove("wrong");
     const before = [ui.errors.textContent, ui.score.textContent];
-    const outcome = apply();
+    const { outcome, pressed } = apply();
     if (!outcome) return;
     show(outcome);
     announcer.say([ui.errors, ui.score].filter((label, i) => label.textContent !== before[i]).map((label) => label.textContent ?? ""));
@@ -199,32 +209,30 @@ function play(game) {
   });
 
   attachGridInput(ui.rows, {
+    // A press aims the keyboard cursor at the pressed cell, as on the desktop.
     press: (button, row, column) => {
       cursor = { row, column };
-      move(() => game.press(button, row, column), { row, column });
+      move(() => ({ outcome: game.press(button, row, column), pressed: { row, column } }));
     },
     key: (key, digit) => {
-      const here = game.cursorCell(cursor);
-      const pressed = key === "digit" ? { row: cursor.row, column: digit }
-        : key === "help" ? { row: cursor.row, column: 10 }
-        : key === "press" || key === "strike" ? here : null;
       move(() => {
         const result = game.key(cursor, key, digit);
         cursor = { row: result.row, column: result.column };
-        return result.outcome;
-      }, pressed);
+        return { outcome: result.outcome, pressed: result.acted };
+      });
       placeCursor(true);
     },
   });
 
-  const newTask = () => move(() => game.newTask(chosenDigits("operand-1"), chosenDigits("operand-2")));
+  const newTask = () => move(() => ({ outcome: game.newTask(chosenDigits("operand-1"), chosenDigits("operand-2")) }));
   ui.newTask.addEventListener("click", newTask);
-  ui.examples.addEventListener("click", () => move(() => game.nextExample()));
+  ui.examples.addEventListener("click", () => move(() => ({ outcome: game.nextExample() })));
+  ui.answerKeys.textContent = `${game.gridKeysHelp()} Eingabetaste: neue Aufgabe.`;
   // The picture sets' items, named by the game core.
   const setNames = game.pictureSetNames();
   for (const item of radios("picture-set")) {
     /** @type {HTMLElement} */ (item.nextElementSibling).textContent = setNames[Number(item.value)] ?? "";
-    item.addEventListener("change", () => move(() => game.choosePictureSet(checkedValue("picture-set", -1))));
+    item.addEventListener("change", () => move(() => ({ outcome: game.choosePictureSet(checkedValue("picture-set", -1)) })));
   }
 
   // Enter starts a new task from every control, as the desktop's shortcut does; it never
@@ -262,6 +270,9 @@ function play(game) {
   });
 
   window.setInterval(() => show(game.tick()), kTickMs);
+  // Turned, the device lays the page out anew: the panels come into view at its top, wherever
+  // the page had been scrolled to.
+  window.matchMedia("(orientation: portrait)").addEventListener("change", () => window.scrollTo(0, 0));
 
   show(game.start(chosenDigits("operand-1"), chosenDigits("operand-2")));
   for (const control of document.querySelectorAll(".strip :disabled")) {
@@ -283,10 +294,10 @@ async function start() {
   document.documentElement.dataset.script = "";
   const asked = seedFromQuery(location.search);
   if (asked === "bad") {
-    showNotice("Der Wert von „seed“ in der Adresse ist keine ganze Zahl von 0 bis 4294967295. Es gilt ein zufälliges Spiel.");
+    showNotice("Der Wert von „seed“ in der Adresse ist keine ganze Zahl von 0 bis 4294967295. Es gilt ein zufälliges Spiel.", { closable: true });
   }
   const seed = typeof asked === "number" ? asked : randomSeed();
-  const patience = window.setTimeout(() => showNotice(kLoadFailed), kLoadPatienceMs);
+  const patience = window.setTimeout(() => showNotice(kLoadFailed, { closable: false }), kLoadPatienceMs);
   /** @type {Game} */
   let game;
   performance.mark("razuraviziv-start");
@@ -307,14 +318,14 @@ async function start() {
     });
   } catch {
     window.clearTimeout(patience);
-    showNotice(kLoadFailed);
+    showNotice(kLoadFailed, { closable: false });
     ui.main.removeAttribute("aria-busy");
     document.documentElement.dataset.ready = "failed";
     return;
   }
   window.clearTimeout(patience);
   // The game came late after all: the note that it did not goes.
-  if (ui.notice.textContent === kLoadFailed) ui.notice.hidden = true;
+  if (ui.noticeText.textContent === kLoadFailed) ui.notice.hidden = true;
   performance.mark("razuraviziv-loaded");
   play(game);
 }

@@ -68,12 +68,13 @@ export interface GridCell {
   column: number;
 }
 
-// What a key of the grid did: where the keyboard cursor aims now, the cell it stands on, and
-// the outcome of the move it made (null for none).
+// What a key of the grid did: where the keyboard cursor aims now, the cell it stands on, the
+// cell the key's move was made on, and the outcome of that move (null for none).
 export interface KeyResult {
   row: number;
   column: number;
   cell: GridCell | null;
+  acted: GridCell | null;
   outcome: Outcome | null;
 }
 
@@ -114,6 +115,7 @@ export interface NativeGame {
 export interface GameModule {
   Game: new (seed: number) => NativeGame;
   pictureSetNames(): string[];
+  gridKeysHelp(): string;
 }
 
 export interface ModuleOptions {

@@ -187,15 +187,24 @@ test("the keyboard cursor stands on shown cells, and its keys make the moves of 
   let cursor = { row: 3, column: other };
   const struck = game.key(cursor, "strike");
   assert.equal(struck.outcome?.answerPanel, true);
+  assert.deepEqual(struck.acted, { row: 3, column: other }, "the move was made on the cursor's cell");
   assert.deepEqual([struck.row, struck.column], [3, other], "the aim stays");
   assert.notEqual(struck.cell?.column, other);
   assert.equal(Math.abs((struck.cell?.column ?? 99) - other), 1, "the nearest cell left");
   cursor = { row: 3, column: other };
   const right = game.key(cursor, "right");
   assert.equal(right.outcome, null, "moving makes no move");
+  assert.equal(right.acted, null);
   assert.ok((right.cell?.column ?? -1) > other);
   const claimed = game.key({ row: 3, column: 0 }, "digit", digit);
   assert.equal(claimed.outcome?.taskPanel, true);
+  assert.deepEqual(claimed.acted, { row: 3, column: digit }, "a digit key acts on that digit's cell");
+  assert.deepEqual(game.key({ row: 4, column: 0 }, "help").acted, { row: 4, column: 10 });
+  // A key of no known name does nothing (it is no press).
+  const before = game.view().scoreText;
+  const unknown = game.key({ row: 5, column: 2 }, /** @type {any} */ ("pres"));
+  assert.deepEqual([unknown.row, unknown.column, unknown.acted, unknown.outcome], [5, 2, null, null]);
+  assert.equal(game.view().scoreText, before);
   assert.equal(game.view().rows[2].solved, true);
   assert.deepEqual(game.view().rows[2].cells.map((cell) => cell.name), [`${game.view().rows[2].name}: ${digit}, gelöst`]);
   assert.deepEqual(game.cursorCell({ row: 3, column: 0 }), { row: 3, column: digit });

@@ -172,6 +172,16 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
   assert.equal(await page.$$eval('#answer-rows .cell[data-column="10"]', (cells) => cells.length), 0, "the help is used");
   assert.equal(await textOf(page, "#errors"), "Fehler 0");
 
+  // A click aims the cursor at its cell, as on the desktop: Space then claims the same cell.
+  const wrong = await page.$$eval('#answer-rows .cell[data-row="6"]', (cells, digit) =>
+    cells.map((cell) => Number(/** @type {HTMLElement} */ (cell).dataset.column)).find((column) => column !== digit && column !== 10), state.rows[5]);
+  const target = await centreOf(page, `#answer-rows .cell[data-row="6"][data-column="${wrong}"]`);
+  await page.mouse.click(target.x, target.y);
+  assert.equal(await textOf(page, "#errors"), "Fehler 1");
+  assert.equal(await focused(), `${await name(6)}: ${wrong}`, "the focus went with the cursor");
+  await page.keyboard.press("Space");
+  assert.equal(await textOf(page, "#errors"), "Fehler 2");
+
   // Enter deals a new task from anywhere, and presses no focused button.
   const equations = await page.$eval("#equations", (list) => list.textContent);
   await page.focus("#examples");

@@ -32,6 +32,8 @@ const screenFacts = (page) =>
     return {
       scrollsDown: document.documentElement.scrollHeight - innerHeight,
       scrollsAcross: document.documentElement.scrollWidth - innerWidth,
+      // A phone's browser widens its layout to a page that is wider than the screen.
+      layoutWidth: innerWidth,
       task: box("#equations"),
       grid: box("#answer-rows"),
       cell: box("#answer-rows .cell"),
@@ -73,7 +75,7 @@ test("a phone on its side shows task and grid side by side, whole; upright the s
     { width: 844, height: 390, fits: true, beside: true },
     { width: 740, height: 360, fits: true, beside: true },
     { width: 390, height: 844, fits: true, beside: false },
-    { width: 768, height: 1024, fits: true, beside: false },
+    { width: 768, height: 1024, fits: true, beside: false, controls: true },
     { width: 360, height: 640, fits: false, beside: false },
     { width: 320, height: 568, fits: false, beside: false },
     // A desktop window of 1280 × 800 zoomed to 200 %: 640 × 400 CSS px.
@@ -84,11 +86,13 @@ test("a phone on its side shows task and grid side by side, whole; upright the s
     const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`,
       { width: c.width, height: c.height, touch: !c.mouse, scale: c.scale ?? 3 });
     const facts = await screenFacts(page);
-    assert.deepEqual([facts.scrollsAcross, facts.smallTargets, facts.cells, facts.statusInView], [0, 0, 110, true], what);
+    assert.deepEqual([facts.layoutWidth, facts.scrollsAcross, facts.smallTargets, facts.cells, facts.statusInView], [c.width, 0, 0, 110, true], what);
     assert.ok(facts.cell.width >= 24 && facts.cell.height >= 24, `${what}: cells of ${facts.cell.width} px`);
     assert.ok(facts.smallestText >= 14, `${what}: text of ${facts.smallestText} px`);
     assert.equal(facts.task.right <= facts.grid.left + 1, c.beside, `${what}: task and grid side by side`);
     assert.equal(whole(facts.task, c.width, c.height) && whole(facts.grid, c.width, c.height), c.fits, `${what}: task and grid in view`);
+    // A tablet upright has room for the controls beside the panels.
+    if (c.controls) assert.deepEqual([facts.scrollsDown, facts.controlsOutOfView], [0, []], `${what}: every control in view`);
     // Scrolled down to the grid's last row, "Fehler", "Punkte" and the clock are still in view.
     await page.$eval('#answer-rows .cell[data-row="10"]', (e) => e.scrollIntoView({ block: "end" }));
     assert.equal((await screenFacts(page)).statusInView, true, `${what}: the status in view with the last row`);
@@ -105,12 +109,32 @@ test("turning the device lays the page out anew and keeps the game", { timeout: 
   const { x, y } = await centreOf(page, cell(1, state.rows[0]));
   await page.touchscreen.tap(x, y);
   const before = { ...(await labels(page)), equations: await textOf(page, "#equations"), cells: await page.$$eval("#answer-rows .cell", (c) => c.length) };
+  // Scrolled down to the controls, as a player may be when turning it.
+  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+  await page.waitForFunction(() => window.scrollY > 300);
   await page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
   const facts = await screenFacts(page);
   assert.ok(facts.task.right <= facts.grid.left + 1, "side by side once turned");
   assert.ok(whole(facts.grid, 844, 390), "the grid in view once turned");
   assert.deepEqual({ ...(await labels(page)), equations: await textOf(page, "#equations"), cells: await page.$$eval("#answer-rows .cell", (c) => c.length) },
     before, "the same game");
+  await context.close();
+});
+
+test("on the narrowest screen a long score keeps the page as wide as the screen", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 8;
+  const [state] = nativeStates(seed, ["start 1 1"]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`,
+    { width: 320, height: 568, touch: true, before: settableTime });
+  // 130 wrong claims by key, 10 points each: "Fehler 130", "Punkte -1280".
+  await page.focus('#answer-rows .cell[tabindex="0"]');
+  const wrong = String((state.rows[0] + 1) % 10);
+  for (let i = 0; i < 130; ++i) await page.keyboard.press(/** @type {import("puppeteer-core").KeyInput} */ (wrong));
+  assert.equal(await textOf(page, "#errors"), "Fehler 130");
+  assert.match(await textOf(page, "#score"), /^Punkte -1\d\d\d$/);
+  const facts = await screenFacts(page);
+  assert.deepEqual([facts.layoutWidth, facts.scrollsAcross, facts.statusInView], [320, 0, true]);
   await context.close();
 });
 

@@ -114,6 +114,18 @@ test("a new build reaches a player on a host that lets browsers keep files: offe
   await page.waitForFunction(async () => (await caches.keys()).length === 1);
   assert.deepEqual(await page.evaluate(() => caches.keys()), [secondCache], "only the new version's cache is left");
 
+  // On a phone on its side, where the title bar is not shown, the offer stands in view, and
+  // a press on it is a press on it. (Only the size changes: another kind of screen would
+  // reload the page.)
+  const viewport = page.viewport();
+  await page.setViewport({ ...viewport, width: 844, height: 390 });
+  assert.deepEqual(await page.$eval("#update", (offer) => {
+    const r = offer.getBoundingClientRect();
+    return { inView: r.width > 0 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+      pressed: document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === offer };
+  }), { inView: true, pressed: true }, "the offer on a phone on its side");
+  if (viewport) await page.setViewport(viewport);
+
   // The second reload, here by the offer, shows the new build.
   const { x, y } = await centreOf(page, "#update");
   await Promise.all([page.waitForNavigation(), page.mouse.click(x, y)]);
@@ -160,6 +172,10 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
 
   const badSeed = await openGame(shared.chromium.browser, `${shared.site.url}?seed=4294967296`);
   assert.match(await textOf(badSeed.page, "#notice"), /keine ganze Zahl von 0 bis 4294967295\. Es gilt ein zufälliges Spiel\./);
+  // The note can be closed; the game goes on beside it.
+  const close = await centreOf(badSeed.page, "#notice-close");
+  await badSeed.page.mouse.click(close.x, close.y);
+  assert.equal(await badSeed.page.$eval("#notice", (note) => /** @type {HTMLElement} */ (note).hidden), true, "closed");
   assert.equal(await badSeed.page.$$eval("#answer-rows .cell", (cells) => cells.length), 110);
   await badSeed.context.close();
 
