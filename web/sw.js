@@ -30,10 +30,11 @@ worker.addEventListener("activate", (event) => {
 worker.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== worker.location.origin) return;
-  // Every page address in the scope, with a query (?seed=N) or without, is the one page.
+  // Every page address in the scope that names no file kept, with a query (?seed=N) or
+  // without, is the one page.
   const lookup =
     request.mode === "navigate"
-      ? caches.match(request, { ignoreSearch: true }).then((cached) => cached ?? caches.match("./"))
+      ? caches.match(request).then((cached) => cached ?? caches.match("./"))
       : caches.match(request);
   event.respondWith(lookup.then((cached) => cached ?? fetch(request)));
 });

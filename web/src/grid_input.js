@@ -108,7 +108,14 @@ export function attachGridInput(list, to) {
 
   list.addEventListener("keydown", (event) => {
     const cell = cellAt(event.target);
-    if (!cell || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (!cell) return;
+    // Enter presses no cell: alone it deals a new task (the page's), with Shift, Ctrl or Alt
+    // it does nothing, as on the desktop.
+    if (event.key === "Enter") {
+      event.preventDefault();
+      return;
+    }
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
     const key = event.key;
     const typed = /^[0-9?]$/.test(key);  // characters that some layouts type with Shift
     if (event.shiftKey && !typed) return;

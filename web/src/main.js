@@ -19,7 +19,7 @@ import { renderWorksheet } from "./worksheet.js";
 
 const kTickMs = 900;
 // How long the game core may take to load before the page says that it did not.
-const kLoadPatienceMs = 8000;
+const kLoadPatienceMs = 6000;
 const kLoadFailed =
   "Das Spiel konnte nicht geladen werden. Bitte lade die Seite neu; hilft das nicht, braucht es einen aktuellen Browser mit WebAssembly.";
 

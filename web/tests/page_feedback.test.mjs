@@ -45,13 +45,36 @@ test("a wrong claim and a wrong strike-out flash red at the cell, without moving
   await sleep(700);
   assert.deepEqual((await pixels(wrong)).shot, calm.shot, "the mark is gone after a moment");
 
+  // The same wrong press again while its mark still shows: the mark starts anew.
+  await page.mouse.click(x, y);
+  await sleep(250);
+  await page.mouse.click(x, y);
+  const running = await page.$eval(wrong, (button) => button.getAnimations({ subtree: true }).map((a) => Number(a.currentTime)));
+  assert.equal(running.length, 1, "one mark");
+  assert.ok(running[0] < 150, `the mark started anew (${running[0]} ms in)`);
+
   // Striking out the row's own digit is wrong too: the cell stays, marked.
   const own = cell(2, state.rows[1]);
   const ownCalm = await pixels(own);
   const at = await centreOf(page, own);
   await page.mouse.click(at.x, at.y, { button: "right" });
-  assert.equal((await labels(page)).errors, "Fehler 2");
+  assert.equal((await labels(page)).errors, "Fehler 4");
   assert.notDeepEqual((await pixels(own)).shot, ownCalm.shot);
+
+  // A "?" key once the help is gone is a wrong claim too: the mark stands at the cell the
+  // cursor is on, since the help's own cell is no longer there.
+  const help = await centreOf(page, cell(3, 10));
+  await page.mouse.click(help.x, help.y);
+  assert.equal(await page.$$eval('#answer-rows .cell[data-column="10"]', (cells) => cells.length), 0, "the help is taken");
+  await page.focus('#answer-rows .cell[tabindex="0"]');
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Home");
+  const cursorCell = await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).dataset.column);
+  assert.notEqual(cursorCell, "9");
+  await page.keyboard.press("?");
+  assert.equal((await labels(page)).errors, "Fehler 5");
+  assert.deepEqual(await page.$$eval(".cell.wrong", (cells) => cells.map((c) => [/** @type {HTMLElement} */ (c).dataset.row, /** @type {HTMLElement} */ (c).dataset.column])),
+    [["4", cursorCell]]);
   await context.close();
 });
 
@@ -114,6 +137,12 @@ test("after the closing message, by mouse, touch or keyboard, the focus is back 
   const focused = (/** @type {import("puppeteer-core").Page} */ page) =>
     page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.id ?? document.activeElement?.tagName);
   const rowOf = (/** @type {number} */ digit) => state.rows.indexOf(digit) + 1;
+  // The dialog's close event comes in a task after its [open] goes; the page's own handler,
+  // which moves the focus, was registered before this one.
+  const whenClosed = (/** @type {import("puppeteer-core").Page} */ page) => page.evaluate(() => {
+    /** @type {any} */ (window).messageClosed = new Promise((resolve) =>
+      /** @type {HTMLDialogElement} */ (document.getElementById("message")).addEventListener("close", resolve, { once: true }));
+  });
 
   // Played by keys from the grid, closed by a click on "OK": the focus goes back to the grid.
   const keys = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
@@ -126,8 +155,9 @@ test("after the closing message, by mouse, touch or keyboard, the focus is back 
   }
   await keys.page.waitForSelector("#message[open]");
   const ok = await centreOf(keys.page, "#message-ok");
+  await whenClosed(keys.page);
   await keys.page.mouse.click(ok.x, ok.y);
-  await keys.page.waitForSelector("#message:not([open])");
+  await keys.page.evaluate(() => /** @type {any} */ (window).messageClosed);
   assert.match(await focused(keys.page), /^.+: 9, gelöst$/, "closed by mouse: the cell that had the focus, where 9 was claimed");
   await keys.context.close();
 
@@ -140,8 +170,9 @@ test("after the closing message, by mouse, touch or keyboard, the focus is back 
   }
   await touch.page.waitForSelector("#message[open]");
   const tapOk = await centreOf(touch.page, "#message-ok");
+  await whenClosed(touch.page);
   await touch.page.touchscreen.tap(tapOk.x, tapOk.y);
-  await touch.page.waitForSelector("#message:not([open])");
+  await touch.page.evaluate(() => /** @type {any} */ (window).messageClosed);
   assert.match(await focused(touch.page), /^.+: \d, gelöst$/, "closed by touch: the grid's cell");
   await touch.context.close();
 });

@@ -119,6 +119,18 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
   assert.equal(await page.$$eval("#answer-rows .cell", (cells) => cells.length), cellsBefore, "a drag strikes nothing out");
   assert.deepEqual(await labels(page), { errors: "Fehler 0", score }, "a drag claims nothing");
 
+  // A touch the browser cancels (the system took it over) presses nothing, then or later.
+  const cancelled = cell(5, state.rows[4] === 6 ? 5 : 6);
+  at = await centreOf(page, cancelled);
+  const input = await page.createCDPSession();
+  await input.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at.x, y: at.y }] });
+  assert.equal(await page.$eval(cancelled, (button) => button.classList.contains("holding")), true, "held");
+  await input.send("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] });
+  await sleep(700);
+  assert.equal(await page.$eval(cancelled, (button) => button.classList.contains("holding")), false, "no ring is left");
+  assert.equal(await page.$$eval("#answer-rows .cell", (cells) => cells.length), cellsBefore, "a cancelled touch strikes nothing out");
+  assert.deepEqual(await labels(page), { errors: "Fehler 0", score }, "a cancelled touch claims nothing");
+
   const digit = state.rows[2];
   at = await centreOf(page, cell(3, digit));
   await page.touchscreen.tap(at.x, at.y);
@@ -168,7 +180,10 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
   await page.keyboard.press("Space");
   assert.notEqual(await textOf(page, "#score"), before);
   await page.keyboard.press("ArrowDown");
+  // "?" as a German keyboard types it: with Shift.
+  await page.keyboard.down("Shift");
   await page.keyboard.press("?");
+  await page.keyboard.up("Shift");
   assert.equal(await page.$$eval('#answer-rows .cell[data-column="10"]', (cells) => cells.length), 0, "the help is used");
   assert.equal(await textOf(page, "#errors"), "Fehler 0");
 
@@ -181,14 +196,51 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
   assert.equal(await focused(), `${await name(6)}: ${wrong}`, "the focus went with the cursor");
   await page.keyboard.press("Space");
   assert.equal(await textOf(page, "#errors"), "Fehler 2");
+  // A press that removes the focused cell leaves the focus on the cell the cursor stands on
+  // now, not on the page.
+  await page.mouse.click(target.x, target.y, { button: "right" });
+  assert.equal(await page.$(`#answer-rows .cell[data-row="6"][data-column="${wrong}"]`), null, "struck out");
+  assert.match(await focused(), new RegExp(`^${await name(6)}: \\d$`), "the focus is on a cell of the row");
+
+  // With Shift, Ctrl or Alt, Enter deals nothing, as on the desktop, and on the grid it
+  // presses no cell.
+  const equations = await page.$eval("#equations", (list) => list.textContent);
+  const shown = { ...(await labels(page)), cells: await page.$$eval("#answer-rows .cell", (cells) => cells.length) };
+  await page.focus('#answer-rows .cell[tabindex="0"]');
+  for (const modifier of /** @type {const} */ (["Shift", "Control", "Alt"])) {
+    await page.keyboard.down(modifier);
+    await page.keyboard.press("Enter");
+    await page.keyboard.up(modifier);
+  }
+  assert.equal(await page.$eval("#equations", (list) => list.textContent), equations, "a modified Enter deals nothing");
+  assert.deepEqual({ ...(await labels(page)), cells: await page.$$eval("#answer-rows .cell", (cells) => cells.length) }, shown,
+    "a modified Enter presses no cell");
 
   // Enter deals a new task from anywhere, and presses no focused button.
-  const equations = await page.$eval("#equations", (list) => list.textContent);
   await page.focus("#examples");
   await page.keyboard.press("Enter");
   assert.notEqual(await page.$eval("#equations", (list) => list.textContent), equations);
   assert.equal(await page.$$eval("#answer-rows .cell", (cells) => cells.length), 110);
   assert.equal(await page.$eval('input[name="operand-1"]', (item) => item.checked), true, "no example was loaded");
+  await context.close();
+});
+
+test("the clock shows the time at every tick, 900 ms apart as on the desktop", { timeout: kTestTimeoutMs }, async () => {
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=2`, { before: settableTime });
+  // The game's time runs twice as fast as the page's, so that every tick shows a new time.
+  const shown = await page.evaluate(() => new Promise((resolve) => {
+    const clock = /** @type {HTMLElement} */ (document.getElementById("clock-time"));
+    let times = 0;
+    new MutationObserver(() => ++times).observe(clock, { childList: true, characterData: true, subtree: true });
+    const start = Date.now();
+    const run = setInterval(() => ((/** @type {any} */ (window).testNow = 2 * (Date.now() - start))), 20);
+    setTimeout(() => {
+      clearInterval(run);
+      resolve(times);
+    }, 4500);
+  }));
+  // Ticks at 0.9, 1.8, 2.7, 3.6 and 4.5 s: five new times, the last perhaps just after.
+  assert.ok(shown >= 4 && shown <= 6, `${shown} times shown in 4.5 s`);
   await context.close();
 });
 
@@ -215,6 +267,40 @@ test("every picture of the four sets, the digits and the help is drawn", { timeo
     assert.deepEqual(stale, [], `set ${set}: cells named after another picture`);
   }
   assert.deepEqual(blank, [], "pictures that draw nothing");
+
+  // After new puzzles each picture of the task shows what its row's picture shows: of the
+  // ten row pictures, its own is the one it looks most like, pixel by pixel.
+  for (let deal = 0; deal < 3; ++deal) await page.keyboard.press("Enter");
+  const shot = Buffer.from(await page.screenshot()).toString("base64");
+  const unlike = await page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d"));
+    context.drawImage(image, 0, 0);
+    const scale = image.naturalWidth / innerWidth;
+    const pixels = (/** @type {Element} */ e) => {
+      const r = e.getBoundingClientRect();
+      return context.getImageData(Math.round(r.left * scale), Math.round(r.top * scale), Math.round(r.width * scale), Math.round(r.height * scale)).data;
+    };
+    const distance = (/** @type {Uint8ClampedArray} */ a, /** @type {Uint8ClampedArray} */ b) => {
+      let sum = 0;
+      for (let i = 0; i < Math.min(a.length, b.length); ++i) sum += Math.abs(a[i] - b[i]);
+      return sum;
+    };
+    const rows = [...document.querySelectorAll("#answer-rows > li > [role=img]")].map((e) => ({ id: /** @type {HTMLElement} */ (e).dataset.picture, pixels: pixels(e) }));
+    return [...document.querySelectorAll("#equations [role=img]")].flatMap((e) => {
+      const id = /** @type {HTMLElement} */ (e).dataset.picture;
+      if (!rows.some((row) => row.id === id)) return [];  // a digit of the task, solved: no row shows it
+      const own = pixels(e);
+      const nearest = rows.reduce((best, row) => (distance(own, row.pixels) < distance(own, best.pixels) ? row : best));
+      return nearest.id === id ? [] : [`${id} looks like ${nearest.id}`];
+    });
+  }, shot);
+  assert.deepEqual(unlike, [], "task pictures unlike their rows' pictures");
   await context.close();
 });
 

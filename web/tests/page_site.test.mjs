@@ -31,6 +31,7 @@ test("axe finds no violation: fresh game, mid-game, message open, phone", { time
   // axe is injected as a script of the test; the page's policy would refuse it.
   const bypass = (/** @type {import("puppeteer-core").Page} */ page) => page.setBypassCSP(true);
   const desktop = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: bypass });
+  assert.equal(await desktop.page.$eval("main", (main) => main.getAttribute("aria-busy")), null, "the game is no longer busy");
   await check(desktop.page, "fresh game");
   for (let digit = 0; digit < 9; ++digit) {
     const { x, y } = await centreOf(desktop.page, cell(state.rows.indexOf(digit) + 1, digit));
@@ -56,6 +57,19 @@ test("installed once, the game starts and plays offline, and Chromium finds it i
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   assert.equal(await page.$eval("#update", (offer) => /** @type {HTMLElement} */ (offer).hidden), true,
     "a first visit's worker is no new version");
+  // Every icon that the page and its manifest name is there, a PNG of its size.
+  const icons = await page.evaluate(async () => {
+    const manifest = await (await fetch(/** @type {HTMLLinkElement} */ (document.querySelector('link[rel="manifest"]')).href)).json();
+    const named = [...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]')].map((link) => /** @type {HTMLLinkElement} */ (link).href)
+      .concat(manifest.icons.map((/** @type {{src: string}} */ icon) => new URL(icon.src, location.href).href));
+    return Promise.all(named.map(async (href) => {
+      const image = new Image();
+      image.src = href;
+      const loaded = await image.decode().then(() => true, () => false);
+      return `${href.split("/").pop()} ${loaded ? `${image.naturalWidth}×${image.naturalHeight}` : "missing"}`;
+    }));
+  });
+  assert.deepEqual(icons.sort(), ["icon-180.png 180×180", "icon-192.png 192×192", "icon-32.png 32×32", "icon-512.png 512×512"]);
   const client = await page.createCDPSession();
   const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
   assert.deepEqual(installabilityErrors, []);
@@ -154,7 +168,22 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
   assert.match(await textOf(blocked.page, "#notice"), /^Das Spiel konnte nicht geladen werden\./);
   assert.deepEqual(await usableControls(blocked.page), [], "no control that does nothing");
   assert.equal(await blocked.page.$eval(".panels", (panels) => getComputedStyle(panels).visibility), "hidden");
+  assert.equal(await blocked.page.$eval("main", (main) => main.getAttribute("aria-busy")), null, "a failed game is no busy one");
   await blocked.context.close();
+
+  // A game core that comes late, after the page has said it did not: the note goes once the
+  // game stands.
+  const late = await shared.chromium.browser.createBrowserContext();
+  const latePage = await late.newPage();
+  await latePage.setRequestInterception(true);
+  latePage.on("request", (request) => (request.url().endsWith(".wasm") ? setTimeout(() => request.continue(), 7000) : request.continue()));
+  await latePage.goto(shared.site.url);
+  await latePage.waitForFunction(() => document.getElementById("notice")?.hidden === false, { timeout: 15_000 });
+  assert.equal(await latePage.evaluate(() => document.documentElement.dataset.ready), undefined, "said while the core was still coming");
+  assert.match(await textOf(latePage, "#notice"), /^Das Spiel konnte nicht geladen werden\./);
+  await latePage.waitForSelector("html[data-ready=true]", { timeout: 15_000 });
+  assert.equal(await latePage.$eval("#notice", (note) => /** @type {HTMLElement} */ (note).hidden), true, "the note went");
+  await late.close();
 
   // Without the page's script nothing marks the page; a few seconds on, the note shows.
   const context = await shared.chromium.browser.createBrowserContext();
@@ -269,10 +298,18 @@ test("a class set from the page: one puzzle a page, named, the same puzzles as t
   await click('input[name="operand-1"][value="2"]');
   await click('input[name="picture-set"][value="1"]');
   await click("#with-solution");
-  await page.click("#class-set-count", { count: 3 });
-  await page.keyboard.type("3");
-  await click("#class-set");
-  await page.waitForFunction(() => /** @type {any} */ (window).printRequests === 1);
+  const printClassSet = async (/** @type {string} */ count, /** @type {number} */ requests) => {
+    await page.click("#class-set-count", { count: 3 });
+    await page.keyboard.type(count);
+    await click("#class-set");
+    await page.waitForFunction((n) => /** @type {any} */ (window).printRequests === n, {}, requests);
+  };
+  // Asked for more than 40, the page makes 40, and says so in the field.
+  await printClassSet("99", 1);
+  assert.equal(await page.$eval("#class-set-count", (field) => /** @type {HTMLInputElement} */ (field).value), "40");
+  assert.equal(await page.$$eval("#worksheet .sheet", (sheets) => sheets.length), 80, "40 puzzles and their solutions");
+  await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+  await printClassSet("3", 2);
 
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-class-set-"));
   t.after(() => fs.rmSync(dir, { recursive: true, force: true }));

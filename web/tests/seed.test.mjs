@@ -16,6 +16,7 @@ test("?seed= takes a whole number of 0 to 4294967295 in decimal digits and refus
     ["?seed=4294967296", "bad"],
     ["?seed=9999999999", "bad"],
     ["?seed=12345678901", "bad"],
+    ["?seed=00000000042", "bad"],  // more than ten digits, however small
     ["?seed=1.5", "bad"],
     ["?seed=1e3", "bad"],
     ["?seed=0x10", "bad"],
