@@ -1,6 +1,7 @@
-// The README's pictures of the browser version on a Chromebook's, a tablet's and a phone's
-// screen (docs/web-chromebook.png, docs/web-tablet.png, docs/web-phone.png): the built site in
-// headless Chromium with a fixed seed, a few digits found.
+// The README's pictures of the browser version on a Chromebook's, a tablet's (both ways) and a
+// phone's screen (docs/web-chromebook.png, docs/web-tablet.png, docs/web-tablet-upright.png,
+// docs/web-phone.png): the built site in headless Chromium with a fixed seed, a few digits
+// found.
 //   node web/tools/screenshot.mjs   (after scripts/build-web)
 
 import path from "node:path";
@@ -39,6 +40,7 @@ const clockAt = (page) =>
 const screens = [
   { name: "web-chromebook.png", width: 1366, height: 657, touch: false },
   { name: "web-tablet.png", width: 1024, height: 768, touch: true },
+  { name: "web-tablet-upright.png", width: 768, height: 1024, touch: true },
   { name: "web-phone.png", width: 390, height: 844, touch: true },
 ];
 for (const screen of screens) {
