@@ -1,7 +1,7 @@
-// Made when building (web/tools/picture_data.mjs): a sheet of pictures, one SVG image as a
-// data: address, with the place of each picture in it (design pixels).
+// Made when building (web/tools/picture_data.mjs): the places of the first sheet's pictures
+// (design pixels) and its size; its image, one SVG image as a data: address, is the page's
+// element #pictures-first.
 export const kSheet: {
-  image: string;
   width: number;
   height: number;
   places: Readonly<Record<string, [number, number]>>;

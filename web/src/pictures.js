@@ -1,9 +1,10 @@
 // The game's pictures: two sheets of the desktop's SVG files (web/tools/picture_data.mjs),
 // each one image, and every picture on the page a box that shows its part of a sheet. The
-// first sheet (the first puzzle's pictures) is part of the page's script; the other three
-// sets come with their own module when one of them is first needed.
+// first sheet (the first puzzle's pictures) is an image of the page itself, #pictures-first,
+// which the browser makes while the page's script loads; the other three sets come with
+// their own module when one of them is first needed.
 
-import { kSheet as kFirstSheet } from "./picture_data_first.js";
+import { kSheet as kFirstPlaces } from "./picture_data_first.js";
 
 /** @typedef {{image: string, width: number, height: number, places: Readonly<Record<string, [number, number]>>}} Sheet */
 
@@ -54,7 +55,12 @@ export function makePictures() {
   }
 }
 
-addSheet("first", kFirstSheet);
+const firstImage = document.getElementById("pictures-first");
+if (!(firstImage instanceof HTMLImageElement)) throw new Error("#pictures-first fehlt");
+addSheet("first", { ...kFirstPlaces, image: firstImage.src });
+// The page's own element has made the first sheet's document already.
+unmade.splice(0);
+made.push(firstImage);
 
 /**
  * Whether every picture of ids can be shown now.

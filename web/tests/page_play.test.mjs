@@ -2,7 +2,7 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { browserAndSite, cell, centreOf, drawsSomething, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
+import { browserAndSite, cell, centreOf, drawsSomething, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
 import { nativeStates } from "./support.mjs";
 
 const shared = browserAndSite();
@@ -149,6 +149,8 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
   const seed = 99;
   const [state] = nativeStates(seed, ["start 1 1"]);
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
+  // The first tick takes its point now rather than in the middle of what is compared below.
+  await firstTick(page);
   const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.id ?? "");
   // Tab reaches the grid: one stop, on row 1's first digit.
   for (let i = 0; i < 5 && !(await focused()).endsWith(": 0"); ++i) await page.keyboard.press("Tab");

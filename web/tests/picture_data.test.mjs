@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
-import { pictureInSheet, pictureModules, pictureSheet } from "../tools/picture_data.mjs";
+import { pageImage, pictureInSheet, pictureModules, pictureSheet } from "../tools/picture_data.mjs";
 import { repo } from "./support.mjs";
 
 const root = '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">';
@@ -54,9 +54,19 @@ test("a sheet places eight pictures a row, 40 apart, in one data: image", () => 
   assert.ok(sheet.image.includes("fill='%23ff0000'"));
 });
 
+test("the page's image of a sheet keeps its address whole, whatever it holds", () => {
+  const image = "data:image/svg+xml,<svg a='1&2' b=\"3\"></svg>";
+  const element = pageImage(image);
+  assert.match(element, /^<img id="pictures-first" src="[^"]*" alt="" hidden>$/);
+  const src = /src="([^"]*)"/.exec(element)?.[1].replaceAll("&quot;", '"').replaceAll("&amp;", "&");
+  assert.equal(src, image);
+});
+
 test("the first puzzle's pictures (digits, help, first set) and the other three sets, each of the 51 once", () => {
-  const { first, more } = pictureModules(path.join(repo, "assets", "pictures"));
+  const { first, firstImage, more } = pictureModules(path.join(repo, "assets", "pictures"));
   const ids = (/** @type {string} */ text) => Object.keys(JSON.parse(/kSheet = (.*);/.exec(text)?.[1] ?? "{}").places).map(Number);
+  assert.equal(JSON.parse(/kSheet = (.*);/.exec(first)?.[1] ?? "{}").image, undefined, "the first sheet's image is the page's");
+  assert.equal((firstImage.match(/<svg x=/g) ?? []).length, 21, "and holds its 21 pictures");
   const firstIds = ids(first);
   const moreIds = ids(more);
   assert.deepEqual(firstIds, [...Array(20).keys()].map((i) => 14040 + i).concat(14099));

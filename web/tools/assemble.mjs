@@ -1,7 +1,7 @@
 // Puts the site together in its folder: the page (its modules and the game core's loader
-// joined and minified by esbuild, the pictures of the first puzzle inside the script, those
-// of the other sets in a part of their own), the game core, the icons, the manifest and the
-// service worker (service_worker.mjs).
+// joined and minified by esbuild; the pictures of the first puzzle inside the page, those of
+// the other sets in a part of the script of their own), the game core, the icons, the
+// manifest and the service worker (service_worker.mjs).
 //   node web/tools/assemble.mjs WASM_BUILD_DIR OUT_DIR
 
 import { execFileSync } from "node:child_process";
@@ -9,7 +9,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
-import { pictureModules } from "./picture_data.mjs";
+import { pageImage, pictureModules } from "./picture_data.mjs";
 import { siteFiles, writeServiceWorker } from "./service_worker.mjs";
 
 const [wasmDir, outDir] = process.argv.slice(2);
@@ -66,8 +66,10 @@ await esbuild.build({
 copy(path.join(web, "manifest.webmanifest"), path.join(outDir, "manifest.webmanifest"));
 
 const page = fs.readFileSync(path.join(web, "index.html"), "utf8")
-  .replace('<script type="module" src="src/main.js"></script>', '<script type="module" src="app.js"></script>');
+  .replace('<script type="module" src="src/main.js"></script>', '<script type="module" src="app.js"></script>')
+  .replace("<body>\n", `<body>\n${pageImage(pictures.firstImage)}\n`);
 if (!page.includes('src="app.js"')) throw new Error("index.html loads no src/main.js");
+if (!page.includes('id="pictures-first"')) throw new Error("index.html has no <body> line for the first pictures");
 fs.writeFileSync(path.join(outDir, "index.html"), page);
 copy(path.join(wasmDir, "razuraviziv.wasm"), path.join(outDir, "razuraviziv.wasm"));
 

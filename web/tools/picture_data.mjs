@@ -79,18 +79,29 @@ export function pictureSheet(files) {
 }
 
 /**
- * The two modules' texts: each exports kSheet, a sheet of pictureSheet.
+ * The two modules' texts, each exporting kSheet, a sheet of pictureSheet, and the first
+ * sheet's image, which the page holds itself (pageImage): so that the browser makes its
+ * document while the page's script is still on its way. The first module's sheet has no image.
  * @param {string} dir
- * @returns {{first: string, more: string}}
+ * @returns {{first: string, firstImage: string, more: string}}
  */
 export function pictureModules(dir) {
   const names = fs.readdirSync(dir).filter((name) => name.endsWith(".svg")).sort();
   if (names.length === 0) throw new Error(`${dir}: no pictures`);
   /** @type {[number, string][]} */
   const files = names.map((name) => [Number(path.basename(name, ".svg")), fs.readFileSync(path.join(dir, name), "utf8")]);
-  /** @param {[number, string][]} part */
-  const module = (part) =>
+  /** @param {object} sheet */
+  const module = (sheet) =>
     "// Made when building (web/tools/picture_data.mjs) from assets/pictures.\n" +
-    `export const kSheet = ${JSON.stringify(pictureSheet(part))};\n`;
-  return { first: module(files.filter(([id]) => isFirst(id))), more: module(files.filter(([id]) => !isFirst(id))) };
+    `export const kSheet = ${JSON.stringify(sheet)};\n`;
+  const { image: firstImage, ...first } = pictureSheet(files.filter(([id]) => isFirst(id)));
+  return { first: module(first), firstImage, more: module(pictureSheet(files.filter(([id]) => !isFirst(id)))) };
+}
+
+/**
+ * The page's element of the first sheet's image: loaded as the page is read, shown nowhere.
+ * @param {string} image a data: address of pictureSheet
+ */
+export function pageImage(image) {
+  return `<img id="pictures-first" src="${image.replaceAll("&", "&amp;").replaceAll('"', "&quot;")}" alt="" hidden>`;
 }
