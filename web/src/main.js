@@ -6,7 +6,7 @@ import { Announcer } from "./announcer.js";
 import { cellButtonAt, renderAnswerPanel } from "./answer_panel.js";
 import { loadGame } from "./game.js";
 import { attachGridInput } from "./grid_input.js";
-import { loadAllPictures, makePictures, picturesReady } from "./pictures.js";
+import { loadAllPictures, picturesReady } from "./pictures.js";
 import { randomSeed, seedFromQuery } from "./seed.js";
 import { renderTaskPanel } from "./task_panel.js";
 import { watchForUpdates } from "./updates.js";
@@ -303,7 +303,6 @@ async function start() {
   performance.mark("razuraviziv-start");
   try {
     const compiling = globalThis.razuravizivCore ?? WebAssembly.compileStreaming(fetch("razuraviziv.wasm"));
-    makePictures();
     const core = await compiling;
     performance.mark("razuraviziv-compiled");
     if (!core) throw new Error("razuraviziv.wasm fehlt");

@@ -13,21 +13,22 @@ import { kSheet as kFirstPlaces } from "./picture_data_first.js";
 const sheets = new Map();
 /** @type {Promise<void> | null} */
 let more = null;
-/** The sheets' images not yet made, and those made, kept so that the browser keeps them. */
-/** @type {string[]} */
-const unmade = [];
+/** The sheets' images, kept so that the browser keeps their documents. */
 /** @type {HTMLImageElement[]} */
-const made = [];
+const images = [];
 
 /**
  * Makes a sheet's pictures available to the page's style: the class sheet-NAME shows the
  * sheet in a picture's box of 40 × 40 design pixels, and pID shows picture ID's place there.
  * A rule of its own for each rather than custom properties: a property's value is worked out
- * anew for every element that uses it, and the image is long.
+ * anew for every element that uses it, and the image is long. The sheet's image is an
+ * element that loads it, so that its document is made now rather than at the first paint of
+ * its pictures.
  * @param {string} name
  * @param {Sheet} sheet
+ * @param {HTMLImageElement} image showing sheet.image
  */
-function addSheet(name, sheet) {
+function addSheet(name, sheet, image) {
   const columns = sheet.width / 40;
   const rows = sheet.height / 40;
   const percent = (/** @type {number} */ place, /** @type {number} */ count) => (count > 1 ? (100 * place) / (count - 1) : 0);
@@ -39,28 +40,13 @@ function addSheet(name, sheet) {
   const style = new CSSStyleSheet();
   style.replaceSync(rules.join("\n"));
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, style];
-  unmade.push(sheet.image);
+  images.push(image);
 }
 
-/**
- * Has the browser make the documents of the sheets' images now (called while the page waits
- * for the game core) rather than at the first paint of their pictures.
- */
-export function makePictures() {
-  for (const address of unmade.splice(0)) {
-    const image = new Image();
-    image.src = address;
-    image.decode().catch(() => {});
-    made.push(image);
-  }
-}
-
+// The first sheet's image is the page's own, made as the page was read.
 const firstImage = document.getElementById("pictures-first");
 if (!(firstImage instanceof HTMLImageElement)) throw new Error("#pictures-first fehlt");
-addSheet("first", { ...kFirstPlaces, image: firstImage.src });
-// The page's own element has made the first sheet's document already.
-unmade.splice(0);
-made.push(firstImage);
+addSheet("first", { ...kFirstPlaces, image: firstImage.src }, firstImage);
 
 /**
  * Whether every picture of ids can be shown now.
@@ -74,8 +60,10 @@ export function picturesReady(ids) {
 /** Loads the pictures of the other sets; resolves at once where they are here. */
 export function loadAllPictures() {
   more ??= import("./picture_data_more.js").then(({ kSheet }) => {
-    addSheet("more", kSheet);
-    makePictures();
+    const image = new Image();
+    image.src = kSheet.image;
+    image.decode().catch(() => {});
+    addSheet("more", kSheet, image);
   });
   return more;
 }
