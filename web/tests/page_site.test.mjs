@@ -330,3 +330,64 @@ test("a class set from the page: one puzzle a page, named, the same puzzles as t
     });
   });
 });
+
+test("a class set in each picture set names that set and shows its pictures; an emptied count prints one sheet", { timeout: kTestTimeoutMs }, async (t) => {
+  const seed = 41;
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
+    before: (page) => page.evaluateOnNewDocument(() => {
+      /** @type {any} */ (window).printRequests = 0;
+      window.print = () => ++(/** @type {any} */ (window).printRequests);
+    }),
+  });
+  t.after(() => context.close());
+  const click = async (/** @type {string} */ selector) => {
+    const { x, y } = await centreOf(page, selector);
+    await page.mouse.click(x, y);
+  };
+  let requests = 0;
+  /**
+   * Prints a class set of the number typed into the field ("": the field emptied) and gives
+   * what its sheets show: the line that names each one's puzzle, and each one's pictures,
+   * with how many of them the page's style leaves undrawn.
+   * @param {string} typed
+   */
+  const printClassSet = async (typed) => {
+    await page.click("#class-set-count", { count: 3 });
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(typed);
+    await click("#class-set");
+    await page.waitForFunction((n) => /** @type {any} */ (window).printRequests === n, {}, ++requests);
+    const sheets = await page.$$eval("#worksheet .sheet", (all) => all.map((sheet) => {
+      const pictures = [...sheet.querySelectorAll("[data-picture]")].map((picture) => /** @type {HTMLElement} */ (picture));
+      return {
+        label: [...sheet.children].map((item) => item.textContent ?? "").find((text) => text.startsWith("Nr. ")),
+        pictures: [...new Set(pictures.map((picture) => Number(picture.dataset.picture)))].sort((a, b) => a - b),
+        undrawn: pictures.filter((picture) => !getComputedStyle(picture).backgroundImage.startsWith("url(")).length,
+      };
+    }));
+    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+    return sheets;
+  };
+
+  const emptied = await printClassSet("");
+  assert.equal(await page.$eval("#class-set-count", (field) => /** @type {HTMLInputElement} */ (field).value), "1");
+  assert.deepEqual(emptied.map((sheet) => sheet.label), [`Nr. ${seed}-1 · 1+1 · Essen und Trinken`], "one sheet");
+
+  // Each set's ten pictures, as the game core numbers them; the last set first, so that no
+  // set is the one chosen before.
+  const sets = [
+    { value: 3, name: "Comic-Figuren", first: 14070 },
+    { value: 2, name: "Symbole 2", first: 14030 },
+    { value: 1, name: "Symbole", first: 14060 },
+    { value: 0, name: "Essen und Trinken", first: 14050 },
+  ];
+  for (const set of sets) {
+    await click(`input[name="picture-set"][value="${set.value}"]`);
+    const sheets = await printClassSet("2");
+    assert.deepEqual(sheets.map((sheet) => sheet.label), [1, 2].map((n) => `Nr. ${seed}-${n} · 1+1 · ${set.name}`), set.name);
+    for (const sheet of sheets) {
+      assert.deepEqual(sheet.pictures, Array.from({ length: 10 }, (_, digit) => set.first + digit), `${set.name}: its pictures`);
+      assert.equal(sheet.undrawn, 0, `${set.name}: every picture drawn`);
+    }
+  }
+});
