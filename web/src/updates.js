@@ -8,9 +8,12 @@
 export function watchForUpdates(offer) {
   if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
   // A page that no worker controlled gets one on its first visit: that is no new version.
-  const hadWorker = navigator.serviceWorker.controller !== null;
+  // Every worker after the page's first is one, whether the first came before the page or
+  // during its visit.
+  let controlled = navigator.serviceWorker.controller !== null;
   navigator.serviceWorker.addEventListener("controllerchange", () => {
-    if (hadWorker) offer.hidden = false;
+    if (controlled) offer.hidden = false;
+    controlled = true;
   });
   offer.addEventListener("click", () => location.reload());
   navigator.serviceWorker.register("sw.js").catch(() => {});

@@ -95,8 +95,13 @@ test("installed once, the game starts and plays offline, and Chromium finds it i
   assert.ok(figure && await drawsSomething(page, figure), "the other sets came from the cache");
 });
 
-test("a new build reaches a player on a host that lets browsers keep files: offered at once, shown by the second reload", { timeout: kTestTimeoutMs }, async (t) => {
-  // Two builds that differ: this one, and the same with a changed script and its own worker.
+/**
+ * Two builds that differ, this one and the same with a changed script and its own worker, on
+ * a host of their own that serves the first until deploy() puts the second up in its place.
+ * @param {import("node:test").TestContext} t
+ * @param {{maxAge?: number}} [options] as serve() takes them
+ */
+async function twoBuilds(t, options = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-update-"));
   const [first, second, live] = ["first", "second", "live"].map((name) => path.join(dir, name));
   fs.cpSync(siteDir, first, { recursive: true });
@@ -104,19 +109,37 @@ test("a new build reaches a player on a host that lets browsers keep files: offe
   fs.appendFileSync(path.join(second, "app.js"), '\ndocument.documentElement.dataset.build = "second";\n');
   const secondCache = writeServiceWorker(second, path.join(repo, "web", "sw.js"), "test");
   fs.symlinkSync(first, live);
-  // Every file but sw.js may be kept by the browser for an hour, as many hosts set it.
-  const host = await serve(live, 0, { maxAge: 3600 });
+  const host = await serve(live, 0, options);
   t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
   t.after(() => host.server.closeAllConnections());
   t.after(() => host.server.close());
-  const { page } = await openGame(shared.chromium.browser, `${host.url}?seed=4`, { lasting: true });
-  t.after(() => page.close());
+  const deploy = () => {
+    fs.symlinkSync(second, `${live}.new`);
+    fs.renameSync(`${live}.new`, live);
+  };
+  return { url: host.url, secondCache, deploy };
+}
+
+/**
+ * Opens the game in the browser's own context, which keeps service workers, and waits until
+ * its worker controls it.
+ * @param {string} url
+ */
+async function openControlled(url) {
+  const { page } = await openGame(shared.chromium.browser, url, { lasting: true });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === "activated");
+  return page;
+}
+
+test("a new build reaches a player on a host that lets browsers keep files: offered at once, shown by the second reload", { timeout: kTestTimeoutMs }, async (t) => {
+  // Every file but sw.js may be kept by the browser for an hour, as many hosts set it.
+  const { url, secondCache, deploy } = await twoBuilds(t, { maxAge: 3600 });
+  const page = await openControlled(`${url}?seed=4`);
+  t.after(() => page.close());
 
   // The second build goes up; the player reloads once.
-  fs.symlinkSync(second, `${live}.new`);
-  fs.renameSync(`${live}.new`, live);
+  deploy();
   await page.reload();
   await page.waitForSelector("html[data-ready]");
   await page.evaluate(() => ((/** @type {any} */ (window).stillHere = true)));
@@ -146,6 +169,31 @@ test("a new build reaches a player on a host that lets browsers keep files: offe
   await page.waitForSelector("html[data-ready]");
   assert.equal(await page.evaluate(() => document.documentElement.dataset.build), "second");
   assert.equal(await page.$eval("#update", (offer) => /** @type {HTMLElement} */ (offer).hidden), true, "nothing more to offer");
+});
+
+test("the tab of a first visit is offered a new build too, once its first worker has come", { timeout: kTestTimeoutMs }, async (t) => {
+  const { url, deploy } = await twoBuilds(t);
+  // The first visit: its worker comes and takes the page over, which is no new version.
+  const first = await openControlled(`${url}?seed=4`);
+  t.after(() => first.close());
+  assert.equal(await first.$eval("#update", (offer) => /** @type {HTMLElement} */ (offer).hidden), true, "no offer for the first worker");
+  await first.evaluate(() => ((/** @type {any} */ (window).stillHere = true)));
+
+  // The second build goes up, and the browser finds it as the player opens the game in
+  // another tab: both tabs are offered it.
+  deploy();
+  const second = await openControlled(`${url}?seed=5`);
+  t.after(() => second.close());
+  for (const page of [second, first]) await page.waitForSelector("#update:not([hidden])", { timeout: 30_000 });
+  assert.equal(await first.evaluate(() => /** @type {any} */ (window).stillHere), true, "the first tab did not reload by itself");
+  assert.equal(await first.evaluate(() => document.documentElement.dataset.build), undefined, "the first tab's game is the first build's");
+
+  // A press on the offer in the first tab loads the new build there.
+  const { x, y } = await centreOf(first, "#update");
+  await Promise.all([first.waitForNavigation(), first.mouse.click(x, y)]);
+  await first.waitForSelector("html[data-ready]");
+  assert.equal(await first.evaluate(() => document.documentElement.dataset.build), "second");
+  assert.equal(await first.$eval("#update", (offer) => /** @type {HTMLElement} */ (offer).hidden), true, "nothing more to offer");
 });
 
 /**
