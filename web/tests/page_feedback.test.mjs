@@ -131,6 +131,59 @@ test("moves are announced by what they changed, once; the clock's drain and its 
   await context.close();
 });
 
+test("a tick or a move rewrites only the labels it changes: a screen reader's place on the others stays", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 23;
+  const [state] = nativeStates(seed, ["start 1 1"]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
+  await firstTick(page);
+  // Every change of "Fehler N" and "Punkte N" in the document, as a screen reader is told of
+  // it: a text written anew is a new line to read, and its old one is gone from under the
+  // reader's cursor, whether its words differ or not.
+  await page.evaluate(() => {
+    const w = /** @type {any} */ (window);
+    /** @type {Set<string>} */
+    const rewritten = new Set();
+    const note = (/** @type {MutationRecord[]} */ records) => {
+      for (const record of records) {
+        const node = record.target instanceof Element ? record.target : record.target.parentElement;
+        rewritten.add(node?.closest("#errors, #score")?.id ?? "?");
+      }
+    };
+    const observer = new MutationObserver(note);
+    for (const id of ["errors", "score"]) {
+      observer.observe(/** @type {HTMLElement} */ (document.getElementById(id)), { childList: true, characterData: true, subtree: true });
+    }
+    w.takeRewritten = () => {
+      note(observer.takeRecords());
+      const labels = [...rewritten].sort();
+      rewritten.clear();
+      return labels;
+    };
+  });
+  const click = async (/** @type {number} */ row, /** @type {number} */ column, /** @type {"left" | "right"} */ button = "left") => {
+    const { x, y } = await centreOf(page, cell(row, column));
+    await page.mouse.click(x, y, { button });
+  };
+  const steps = [
+    { what: "a tick that shows one second more", changed: [], act: async () => {
+      await page.evaluate(() => ((/** @type {any} */ (window).testNow = 1500)));
+      await page.waitForFunction(() => document.querySelector("#clock-time")?.textContent === "00:01");
+    } },
+    { what: "a strike-out of a wrong digit", changed: [], act: () => click(2, (state.rows[1] + 1) % 10, "right") },
+    { what: "a right claim", changed: ["score"], act: () => click(3, state.rows[2]) },
+    { what: "a wrong claim", changed: ["errors", "score"], act: () => click(1, (state.rows[0] + 1) % 10) },
+  ];
+  for (const step of steps) {
+    const before = await labels(page);
+    await step.act();
+    const after = await labels(page);
+    const changed = /** @type {const} */ (["errors", "score"]).filter((label) => before[label] !== after[label]);
+    assert.deepEqual(changed, step.changed, `${step.what}: the labels it changes`);
+    assert.deepEqual(await page.evaluate(() => /** @type {any} */ (window).takeRewritten()), step.changed, `${step.what}: only those are written`);
+  }
+  await context.close();
+});
+
 test("after the closing message, by mouse, touch or keyboard, the focus is back where it was", { timeout: kTestTimeoutMs }, async () => {
   const seed = 5;
   const [state] = nativeStates(seed, ["start 1 1"]);
