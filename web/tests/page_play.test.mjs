@@ -227,6 +227,37 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
   await context.close();
 });
 
+test("with Shift the grid's named keys do nothing, as on the desktop", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 99;
+  const [state] = nativeStates(seed, ["start 1 1"]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
+  await firstTick(page);
+  const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.id ?? "");
+  // The cursor on a wrong digit in the middle of row 2, where every one of these keys would
+  // act alone: move the cursor, strike the digit out or claim it.
+  for (let i = 0; i < 5 && !(await page.evaluate(() => document.activeElement?.classList.contains("cell"))); ++i) await page.keyboard.press("Tab");
+  await page.keyboard.press("ArrowDown");
+  const column = state.rows[1] === 4 ? 5 : 4;
+  for (let i = 0; i < column; ++i) await page.keyboard.press("ArrowRight");
+  const aimed = await focused();
+  assert.match(aimed, new RegExp(`: ${column}$`));
+  const grid = await page.$("#answer-rows");
+  assert.ok(grid);
+  const seen = async () => ({ focused: await focused(), ...(await labels(page)) });
+  const before = await seen();
+  const pixels = Buffer.from(await grid.screenshot());
+  for (const key of /** @type {const} */ (["ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp", "Home", "End", "Delete", "Backspace", "Space", "x"])) {
+    await page.keyboard.down("Shift");
+    await page.keyboard.press(key);
+    await page.keyboard.up("Shift");
+    const after = await seen();
+    assert.equal(after.focused, aimed, `Shift+${key} leaves the cursor where it was`);
+    assert.deepEqual(after, before, `Shift+${key} changes neither the score nor the errors`);
+    assert.ok(Buffer.from(await grid.screenshot()).equals(pixels), `Shift+${key} changes nothing the grid shows`);
+  }
+  await context.close();
+});
+
 test("the clock shows the time at every tick, 900 ms apart as on the desktop", { timeout: kTestTimeoutMs }, async () => {
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=2`, { before: settableTime });
   // The game's time runs twice as fast as the page's, so that every tick shows a new time.
