@@ -9,6 +9,8 @@ import { cellOf } from "./answer_panel.js";
 /** @typedef {import("./types").GridKey} GridKey */
 
 export const kLongPressMs = 500;
+// How far a finger may slide and still tap or press long: a fingertip's wobble, as on the
+// desktop.
 const kTouchSlopPx = 12;
 
 // The keys of the grid as the page's keys name them; the game core's keyboard cursor says

@@ -145,6 +145,51 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
   await context.close();
 });
 
+test("a tap that slides up to 12 px claims; one that slides further presses nothing, however long it is held", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 11;
+  const [state] = nativeStates(seed, ["start 1 1"]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
+    width: 390, height: 844, touch: true, before: settableTime,
+  });
+  await firstTick(page);
+  const rowCells = (/** @type {number} */ row) => page.$$eval(`#answer-rows .cell[data-row="${row}"]`, (cells) => cells.map((c) => c.getAttribute("aria-label")));
+  const score = (await labels(page)).score;
+  // The desktop's slop: a fingertip's wobble of 12 px. Each slide starts on its row's own
+  // digit, sideways (a slide up or down scrolls the page).
+  for (const [row, slide] of [[1, 11], [2, 12]]) {
+    const at = await centreOf(page, cell(row, state.rows[row - 1]));
+    const finger = await page.touchscreen.touchStart(at.x, at.y);
+    await finger.move(at.x + slide, at.y);
+    await finger.end();
+    const cells = await rowCells(row);
+    assert.equal(cells.length, 1, `a slide of ${slide} px claims`);
+    assert.match(cells[0] ?? "", /, gelöst$/);
+  }
+  const solved = await labels(page);
+  assert.notEqual(solved.score, score);
+  assert.equal(solved.errors, "Fehler 0");
+
+  // Past the slop the finger presses nothing: not on the lift, nor when its half second of a
+  // long press is over. A second finger, held from after the slide on a wrong digit of
+  // another row, strikes that digit out only after the first one's time would have come.
+  for (const [row, slide, other] of [[3, 13, 5], [4, 20, 6]]) {
+    const before = await rowCells(row);
+    const at = await centreOf(page, cell(row, state.rows[row - 1]));
+    const finger = await page.touchscreen.touchStart(at.x, at.y);
+    await finger.move(at.x + slide, at.y);
+    // A digit that no row solved here has taken away.
+    const wrong = cell(other, [...Array(10).keys()].find((digit) => !state.rows.slice(0, 4).includes(digit) && digit !== state.rows[other - 1]) ?? -1);
+    const held = await centreOf(page, wrong);
+    const second = await page.touchscreen.touchStart(held.x, held.y);
+    await page.waitForFunction((selector) => !document.querySelector(selector), {}, wrong);
+    await second.end();
+    await finger.end();
+    assert.deepEqual(await rowCells(row), before, `a slide of ${slide} px neither claims nor strikes out`);
+    assert.deepEqual(await labels(page), solved, `a slide of ${slide} px costs nothing`);
+  }
+  await context.close();
+});
+
 test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async () => {
   const seed = 99;
   const [state] = nativeStates(seed, ["start 1 1"]);
