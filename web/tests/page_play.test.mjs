@@ -249,21 +249,8 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
   assert.equal(await page.$(`#answer-rows .cell[data-row="6"][data-column="${wrong}"]`), null, "struck out");
   assert.match(await focused(), new RegExp(`^${await name(6)}: \\d$`), "the focus is on a cell of the row");
 
-  // With Shift, Ctrl or Alt, Enter deals nothing, as on the desktop, and on the grid it
-  // presses no cell.
-  const equations = await page.$eval("#equations", (list) => list.textContent);
-  const shown = { ...(await labels(page)), cells: await page.$$eval("#answer-rows .cell", (cells) => cells.length) };
-  await page.focus('#answer-rows .cell[tabindex="0"]');
-  for (const modifier of /** @type {const} */ (["Shift", "Control", "Alt"])) {
-    await page.keyboard.down(modifier);
-    await page.keyboard.press("Enter");
-    await page.keyboard.up(modifier);
-  }
-  assert.equal(await page.$eval("#equations", (list) => list.textContent), equations, "a modified Enter deals nothing");
-  assert.deepEqual({ ...(await labels(page)), cells: await page.$$eval("#answer-rows .cell", (cells) => cells.length) }, shown,
-    "a modified Enter presses no cell");
-
   // Enter deals a new task from anywhere, and presses no focused button.
+  const equations = await page.$eval("#equations", (list) => list.textContent);
   await page.focus("#examples");
   await page.keyboard.press("Enter");
   assert.notEqual(await page.$eval("#equations", (list) => list.textContent), equations);
@@ -299,6 +286,44 @@ test("with Shift the grid's named keys do nothing, as on the desktop", { timeout
     assert.equal(after.focused, aimed, `Shift+${key} leaves the cursor where it was`);
     assert.deepEqual(after, before, `Shift+${key} changes neither the score nor the errors`);
     assert.ok(Buffer.from(await grid.screenshot()).equals(pixels), `Shift+${key} changes nothing the grid shows`);
+  }
+  await context.close();
+});
+
+test("Enter with Shift, Ctrl or Alt does nothing on any control, as on the desktop", { timeout: kTestTimeoutMs }, async () => {
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=99`, {
+    before: async (page) => {
+      await settableTime(page);
+      // The browser's print dialog stands for the printer: the page's requests are counted.
+      await page.evaluateOnNewDocument(() => {
+        /** @type {any} */ (window).printRequests = 0;
+        window.print = () => ++(/** @type {any} */ (window).printRequests);
+      });
+    },
+  });
+  await firstTick(page);
+  // "Drucken" pressed prints; from then on the pictures that a print waits for are there, so
+  // that a request to print would come within the key's own handling.
+  const { x, y } = await centreOf(page, "#print");
+  await page.mouse.click(x, y);
+  await page.waitForFunction(() => /** @type {any} */ (window).printRequests === 1);
+  const seen = async () => ({
+    equations: await page.$eval("#equations", (list) => list.textContent),
+    operandDigits: await page.$$eval('input[name^="operand-"]', (items) => items.map((item) => /** @type {HTMLInputElement} */ (item).checked)),
+    ...(await labels(page)),
+    cells: await page.$$eval("#answer-rows .cell", (cells) => cells.map((c) => c.getAttribute("aria-label")).join()),
+    printRequests: await page.evaluate(() => /** @type {any} */ (window).printRequests),
+  });
+  const before = await seen();
+  for (const [control, what] of [["#new-task", "deals"], ["#examples", "loads an example"], ["#print", "prints"],
+    ['#answer-rows .cell[tabindex="0"]', "presses the cell"]]) {
+    for (const modifier of /** @type {const} */ (["Shift", "Control", "Alt"])) {
+      await page.focus(control);
+      await page.keyboard.down(modifier);
+      await page.keyboard.press("Enter");
+      await page.keyboard.up(modifier);
+      assert.deepEqual(await seen(), before, `${modifier}+Enter on ${control} ${what}`);
+    }
   }
   await context.close();
 });
