@@ -100,6 +100,69 @@ test("a phone on its side shows task and grid side by side, whole; upright the s
   }
 });
 
+/**
+ * The layout a screen shows, as the player sees it: "design" (the window's layout with its
+ * title bar, task and grid side by side from the same top, as large as the screen allows in
+ * the design's proportions), "beside" (a phone on its side: no title bar, the status bar
+ * above task and grid side by side, both whole in view) or "upright" (the title bar, the
+ * status bar above the task, the task above the grid); else the boxes that fit none of them.
+ * @param {import("puppeteer-core").Page} page
+ */
+const layoutShown = (page) =>
+  page.evaluate(() => {
+    const box = (/** @type {string} */ selector) => /** @type {Element} */ (document.querySelector(selector)).getBoundingClientRect();
+    const [app, title, status, task, grid] = [".app", ".title-bar", ".status", "#equations", "#answer-rows"].map(box);
+    const whole = (/** @type {DOMRect} */ r) => r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+    const beside = task.right <= grid.left + 2;
+    const fills = Math.abs(app.width - innerWidth) < 1 || Math.abs(app.height - innerHeight) < 1;
+    if (beside && title.height > 1 && Math.abs(task.top - grid.top) < 1 && fills && Math.abs(app.width / app.height - 1032 / 656) < 0.01) return "design";
+    if (beside && title.height <= 1 && status.bottom <= Math.min(task.top, grid.top) + 0.5 && whole(task) && whole(grid)) return "beside";
+    if (title.height > 1 && task.bottom <= grid.top && status.bottom <= task.top + 0.5) return "upright";
+    const edges = (/** @type {DOMRect} */ r) => [r.left, r.top, r.right, r.bottom].map(Math.round).join(" ");
+    return `app ${edges(app)}, title bar ${edges(title)}, status ${edges(status)}, task ${edges(task)}, grid ${edges(grid)}`;
+  });
+
+/**
+ * The first equation's first picture and the first row's picture and first cell, where the
+ * layout's other parts (the title bar, the status bar, the controls) change what shows of
+ * them: their boxes as shown, and with those parts hidden, differ.
+ * @param {import("puppeteer-core").Page} page
+ */
+async function firstOnesCovered(page) {
+  const others = ".title-bar, .status, .strip";
+  const covered = [];
+  for (const selector of ["#equations > li:first-child > [role=img]", "#answer-rows > li:first-child > [role=img]", "#answer-rows .cell"]) {
+    const clip = await (await page.$(selector))?.boundingBox();
+    if (!clip) throw new Error(`${selector} is not on screen`);
+    const shown = Buffer.from(await page.screenshot({ clip }));
+    await page.$$eval(others, (parts) => parts.forEach((part) => /** @type {HTMLElement} */ (part).style.setProperty("visibility", "hidden")));
+    const alone = Buffer.from(await page.screenshot({ clip }));
+    await page.$$eval(others, (parts) => parts.forEach((part) => /** @type {HTMLElement} */ (part).style.removeProperty("visibility")));
+    if (!shown.equals(alone)) covered.push(selector);
+  }
+  return covered;
+}
+
+test("one pixel either side of the design's bounds, each screen shows one whole layout, nothing covered, nothing scrolls sideways", { timeout: kTestTimeoutMs }, async () => {
+  const cases = [
+    // The design needs 929 px across, 590 px down and a landscape screen (wider than high).
+    { width: 928, height: 600, layout: "beside" },
+    { width: 929, height: 600, layout: "design" },
+    { width: 1000, height: 589, layout: "beside" },
+    { width: 1000, height: 590, layout: "design" },
+    { width: 1000, height: 1000, layout: "upright" },
+    { width: 1001, height: 1000, layout: "design" },
+  ];
+  for (const c of cases) {
+    const what = `${c.width} × ${c.height}`;
+    const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width: c.width, height: c.height });
+    const facts = await screenFacts(page);
+    assert.deepEqual({ layout: await layoutShown(page), covered: await firstOnesCovered(page), scrollsAcross: facts.scrollsAcross, statusInView: facts.statusInView },
+      { layout: c.layout, covered: [], scrollsAcross: 0, statusInView: true }, what);
+    await context.close();
+  }
+});
+
 test("turning the device lays the page out anew and keeps the game", { timeout: kTestTimeoutMs }, async () => {
   const seed = 21;
   const [state] = nativeStates(seed, ["start 1 1"]);

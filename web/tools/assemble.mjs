@@ -1,7 +1,8 @@
 // Puts the site together in its folder: the page (its modules and the game core's loader
 // joined and minified by esbuild; the pictures of the first puzzle inside the page, those of
-// the other sets in a part of the script of their own), the game core, the icons, the
-// manifest and the service worker (service_worker.mjs).
+// the other sets in a part of the script of their own), its style (the layouts' named
+// bounds written out, custom_media.mjs), the game core, the icons, the manifest and the
+// service worker (service_worker.mjs).
 //   node web/tools/assemble.mjs WASM_BUILD_DIR OUT_DIR
 
 import { execFileSync } from "node:child_process";
@@ -9,6 +10,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
+import { expandCustomMedia } from "./custom_media.mjs";
 import { pageImage, pictureModules } from "./picture_data.mjs";
 import { siteFiles, writeServiceWorker } from "./service_worker.mjs";
 
@@ -56,11 +58,20 @@ await esbuild.build({
   plugins: [pictureData],
   logLevel: "warning",
 });
+// The style names its layouts' bounds (@custom-media), which esbuild leaves to the browser.
+/** @type {esbuild.Plugin} */
+const customMedia = {
+  name: "custom-media",
+  setup(build) {
+    build.onLoad({ filter: /\.css$/ }, (args) => ({ contents: expandCustomMedia(fs.readFileSync(args.path, "utf8")), loader: "css" }));
+  },
+};
 await esbuild.build({
   entryPoints: [path.join(web, "style.css"), path.join(web, "src", "boot.js")],
   entryNames: "[name]",
   minify: true,
   outdir: outDir,
+  plugins: [customMedia],
   logLevel: "warning",
 });
 copy(path.join(web, "manifest.webmanifest"), path.join(outDir, "manifest.webmanifest"));
