@@ -56,6 +56,7 @@ const ui = {
   update: byId("update", HTMLButtonElement),
   message: byId("message", HTMLDialogElement),
   messageText: byId("message-text", HTMLParagraphElement),
+  messageOk: byId("message-ok", HTMLButtonElement),
   worksheet: byId("worksheet", HTMLElement),
 };
 
@@ -188,20 +189,37 @@ function play(game) {
   // happens; where nothing had the focus (a mouse or a finger played), the grid's cell.
   /** @type {Element | null} */
   let focusBefore = null;
+  // Whether the game still holds its message open. The game is told in the press that closes
+  // the dialog: the dialog's close event comes in a task of its own after it, and a press on
+  // "Neue Aufgabe" made in between would find the board still blocked.
+  let gameMessageOpen = false;
   /** @param {string} text */
   const openMessage = (text) => {
     ui.messageText.textContent = text.replace(/\r\n/g, "\n");
     if (ui.message.open) return;
     focusBefore = document.activeElement;
+    gameMessageOpen = true;
     ui.message.showModal();
   };
-  ui.message.addEventListener("close", () => {
+  // Once for each message, however it was closed; not for a message opened again meanwhile.
+  const messageClosed = () => {
+    if (!gameMessageOpen || ui.message.open) return;
+    gameMessageOpen = false;
     show(game.closeMessage());
     const back = focusBefore instanceof HTMLElement && focusBefore.isConnected && focusBefore !== document.body
       ? focusBefore
       : cursorButton();
     back?.focus({ preventScroll: true });
-  });
+  };
+  const closeMessage = () => {
+    ui.message.close();
+    messageClosed();
+  };
+  // "OK" and Esc close the dialog themselves, so that the game knows in the same press; any
+  // other way of closing it tells the game with the close event.
+  ui.messageOk.addEventListener("click", closeMessage);
+  ui.message.addEventListener("cancel", closeMessage);
+  ui.message.addEventListener("close", messageClosed);
   // A press beside the open message leaves the focus on its button, as a modal box keeps it.
   document.addEventListener("mousedown", (event) => {
     const inside = event.target instanceof Node && event.target !== ui.message && ui.message.contains(event.target);

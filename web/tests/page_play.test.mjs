@@ -439,3 +439,49 @@ test("the closing message takes the focus and blocks the board while the clock g
   assert.equal(await textOf(page, "#clock"), stopped);
   await context.close();
 });
+
+test("a press on \"Neue Aufgabe\" right after the press that closes the closing message deals a new puzzle", { timeout: kTestTimeoutMs }, async () => {
+  const seed = 5;
+  // The moves so far, for the native game to tell the rows of each puzzle.
+  const script = ["start 1 1"];
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
+  await firstTick(page);
+  const newTask = await centreOf(page, "#new-task");
+  const equations = () => page.$eval("#equations", (list) => list.textContent);
+  /** @type {Record<string, (ok: {x: number, y: number}) => Promise<void>>} */
+  const closers = {
+    "a click on OK": (ok) => page.mouse.click(ok.x, ok.y),
+    "Esc": () => page.keyboard.down("Escape"),
+  };
+  const cpu = await page.createCDPSession();
+  for (const [closer, close] of Object.entries(closers)) {
+    const rows = nativeStates(seed, script).at(-1)?.rows ?? [];
+    for (let digit = 0; digit < 10; ++digit) {
+      const at = await centreOf(page, cell(rows.indexOf(digit) + 1, digit));
+      await page.mouse.click(at.x, at.y);
+      script.push(`press 0 ${rows.indexOf(digit) + 1} ${digit}`);
+    }
+    script.push("close", "new 1 1");
+    await page.waitForSelector("#message[open]");
+    const solved = await equations();
+    const ok = await centreOf(page, "#message-ok");
+    // The press that closes and the click on "Neue Aufgabe" go to the browser at once, as
+    // from a quick hand, and the page runs slowly, as on a busy device: the click comes before
+    // the task that sends the dialog's close event.
+    await page.$eval("#message", (message) => {
+      /** @type {any} */ (window).messageClosed = new Promise((resolve) => message.addEventListener("close", resolve, { once: true }));
+    });
+    await cpu.send("Emulation.setCPUThrottlingRate", { rate: 20 });
+    await Promise.all([close(ok), page.mouse.click(newTask.x, newTask.y)]);
+    await cpu.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    if (closer === "Esc") await page.keyboard.up("Escape");
+    // The page's own handler of the close event, registered before, has run too.
+    await page.evaluate(() => /** @type {any} */ (window).messageClosed);
+    assert.equal(await page.$eval("#message", (message) => /** @type {HTMLDialogElement} */ (message).open), false);
+    assert.notEqual(await equations(), solved, `after ${closer}: a new puzzle is dealt`);
+    assert.equal(await page.$$eval("#answer-rows .cell", (cells) => cells.length), 110, `after ${closer}: on a fresh grid`);
+    assert.equal(await page.evaluate(() => document.activeElement?.id), "new-task",
+      `after ${closer}: the focus stays where the press put it, the late close event takes it nowhere`);
+  }
+  await context.close();
+});
