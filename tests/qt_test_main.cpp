@@ -1,4 +1,9 @@
-// GoogleTest entry for tests that need a QApplication; headless unless told otherwise.
+// GoogleTest entry for tests that need a QApplication; headless unless told otherwise. With
+// RAZ_START_AS_THE_PROGRAM, the application starts as the game's does (application_start.h).
+
+#ifdef RAZ_START_AS_THE_PROGRAM
+#include "application_start.h"
+#endif
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,7 +22,11 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "\\Fonts");
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef RAZ_START_AS_THE_PROGRAM
+    const std::unique_ptr<QApplication> app = raz::start_application(argc, argv);
+#else
     QApplication app(argc, argv);
+#endif
 
     // A message box that no test answers (an error box where none should come up) would wait
     // for ever: one still open at two looks five seconds apart fails the running test with

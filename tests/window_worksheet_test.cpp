@@ -7,9 +7,11 @@
 #include "panel_descriptions.h"
 #include "pdf_facts.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -121,6 +123,49 @@ protected:
         EXPECT_EQ(now.points, before.points);
     }
 
+    // Every word that a dialog shows: its labels, buttons, group titles and tool tips, without
+    // the marks of their shortcut keys.
+    static QStringList words_shown(const QWidget* dialog)
+    {
+        QStringList words;
+        const auto add = [&words](QString text) {
+            text.remove(u'&');
+            if (!text.isEmpty())
+                words << text;
+        };
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->isVisible())
+                add(label->text());
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+            if (button->isVisible()) {
+                add(button->text());
+                add(button->toolTip());
+            }
+        }
+        for (const QGroupBox* group : dialog->findChildren<QGroupBox*>())
+            if (group->isVisible())
+                add(group->title());
+        return words;
+    }
+
+    // The visible button of a dialog with the given text (shortcut marks left out).
+    static QAbstractButton* button_named(const QWidget* dialog, const QString& text)
+    {
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->isVisible() && QString(button->text()).remove(u'&') == text)
+                return button;
+        ADD_FAILURE() << "no button " << text.toStdString() << " in " << words_shown(dialog).join(" | ").toStdString();
+        return nullptr;
+    }
+
+    static void expect_words(const QStringList& shown, const QStringList& german, const QStringList& english)
+    {
+        for (const QString& words : german)
+            EXPECT_TRUE(shown.contains(words)) << words.toStdString() << " in " << shown.join(" | ").toStdString();
+        for (const QString& words : english)
+            EXPECT_FALSE(shown.contains(words)) << words.toStdString() << " in " << shown.join(" | ").toStdString();
+    }
+
     QTemporaryDir dir;
 };
 
@@ -208,6 +253,81 @@ TEST_F(WindowWorksheet, CtrlPPrintsTheWorksheet)
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("Datum:")));
     EXPECT_EQ(pdf.bitmaps, 0);
     expect_unchanged(before);
+}
+
+// Qt's own dialogs speak German as the game does, whatever the system's language (the test
+// runs in the C locale and in English, tests/CMakeLists.txt).
+TEST_F(WindowWorksheet, QtsDialogsAndKeyNamesAreGerman)
+{
+    const QString existing = dir.filePath(QStringLiteral("blatt.pdf"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("schon da");
+    }
+    QStringList save_dialog, question_buttons;
+    QString question;
+    in_dialog<QFileDialog>([&](QFileDialog* dialog) {
+        save_dialog = words_shown(dialog);
+        // In the test's folder, the name of a file that is there typed and "Speichern"
+        // clicked: the question before it is replaced, answered "Nein"; then the dialog is
+        // left with Esc.
+        dialog->setDirectory(dir.path());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("blatt.pdf"));
+        in_dialog<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            question_buttons = words_shown(box);
+            if (QAbstractButton* no = button_named(box, QStringLiteral("Nein")))
+                QTest::mouseClick(no, Qt::LeftButton);
+            else
+                box->reject();
+        });
+        if (QAbstractButton* save = button_named(dialog, QStringLiteral("Speichern")))
+            QTest::mouseClick(save, Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    press_keys(Qt::Key_S);
+    expect_words(save_dialog,
+                 {QStringLiteral("Suchen in:"), QStringLiteral("Dateiname:"), QStringLiteral("Dateien des Typs:"),
+                  QStringLiteral("Speichern"), QStringLiteral("Abbrechen"), QStringLiteral("Neuen Ordner erstellen")},
+                 {QStringLiteral("Look in:"), QStringLiteral("File name:"), QStringLiteral("Files of type:"),
+                  QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Create New Folder")});
+    EXPECT_EQ(question, QStringLiteral("Die Datei blatt.pdf existiert bereits.\nSoll sie überschrieben werden?"));
+    expect_words(question_buttons, {QStringLiteral("Ja"), QStringLiteral("Nein")},
+                 {QStringLiteral("Yes"), QStringLiteral("No")});
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "schon da") << "answered \"Nein\", the file stays";
+
+#ifndef Q_OS_WIN  // Windows prints through its own print dialog
+    QStringList print_dialog;
+    in_dialog<QPrintDialog>([&print_dialog](QPrintDialog* dialog) {
+        print_dialog = words_shown(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    press_keys(Qt::Key_P);
+    expect_words(print_dialog,
+                 {QStringLiteral("Drucker"), QStringLiteral("Name:"), QStringLiteral("Drucken"),
+                  QStringLiteral("Abbrechen"), QStringLiteral("Einstellungen >>")},
+                 {QStringLiteral("Printer"), QStringLiteral("Print"), QStringLiteral("Cancel"),
+                  QStringLiteral("Options >>")});
+#endif
+
+    // The menu of the task panel names the keys as a German keyboard does.
+    QStringList keys;
+    when_open<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                     [&keys](QMenu* menu) {
+                         for (const QAction* action : menu->actions())
+                             if (!action->shortcut().isEmpty())
+                                 keys << action->shortcut().toString(QKeySequence::NativeText);
+                         menu->close();
+                     },
+                     "no menu opened");
+    right_press_on_task_panel(QPoint(100, 100));
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("Strg+P"), QStringLiteral("Strg+S"), QStringLiteral("Strg+C")}));
 }
 
 TEST_F(WindowWorksheet, CtrlCCopiesTheTaskPanelAsAnImageAndItsEquationsAsText)
