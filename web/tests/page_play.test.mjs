@@ -7,6 +7,20 @@ import { nativeStates } from "./support.mjs";
 
 const shared = browserAndSite();
 
+/**
+ * Waits from now on for the closing message's close event, which comes in a task of its own
+ * after the press that closed it (its [open] goes in the press); the page's own handler,
+ * registered before, has run by then.
+ * @param {import("puppeteer-core").Page} page
+ * @returns {Promise<() => Promise<unknown>>} what to await once the message is being closed
+ */
+async function closeEvent(page) {
+  await page.$eval("#message", (message) => {
+    /** @type {any} */ (window).messageClosed = new Promise((resolve) => message.addEventListener("close", resolve, { once: true }));
+  });
+  return () => page.evaluate(() => /** @type {any} */ (window).messageClosed);
+}
+
 test("example 0 played by clicks ends with the score and the message of the native build", { timeout: kTestTimeoutMs }, async () => {
   const seed = 2026;
   /** @type {string[]} */
@@ -410,7 +424,19 @@ test("every picture of the four sets, the digits and the help is drawn", { timeo
 test("the closing message takes the focus and blocks the board while the clock goes on", { timeout: kTestTimeoutMs }, async () => {
   const seed = 5;
   const [state] = nativeStates(seed, ["start 1 1"]);
-  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
+    before: async (page) => {
+      await settableTime(page);
+      // The page's ticks are counted, so that the test can wait for the clock's next ones.
+      await page.evaluateOnNewDocument(() => {
+        /** @type {any} */ (window).ticks = 0;
+        const every = window.setInterval;
+        window.setInterval = /** @type {any} */ ((/** @type {() => void} */ handler, /** @type {number} */ ms) =>
+          every(() => { handler(); ++(/** @type {any} */ (window).ticks); }, ms));
+      });
+    },
+  });
+  await firstTick(page);
   for (let digit = 0; digit < 10; ++digit) {
     const { x, y } = await centreOf(page, cell(state.rows.indexOf(digit) + 1, digit));
     await page.mouse.click(x, y);
@@ -418,25 +444,38 @@ test("the closing message takes the focus and blocks the board while the clock g
   await page.waitForSelector("#message[open]");
   assert.equal(await page.evaluate(() => document.activeElement?.id), "message-ok");
   const blocked = await labels(page);
+  // A second of the game passes: the clock shows it.
   const clock = await textOf(page, "#clock");
+  await page.evaluate(() => ((/** @type {any} */ (window).testNow += 1000)));
   await page.waitForFunction((shown) => document.querySelector("#clock")?.textContent !== shown, {}, clock);
   const { x, y } = await centreOf(page, cell(state.rows.indexOf(0) + 1, 0));
   await page.mouse.click(x, y);
   await page.mouse.click(x, y, { button: "right" });
   assert.equal(await page.evaluate(() => document.activeElement?.id), "message-ok", "the message keeps the focus");
+  const focusedCell = () => page.evaluate(() => document.activeElement?.classList.contains("cell"));
+  let closed = await closeEvent(page);
   await page.keyboard.press("Enter");
-  await page.waitForSelector("#message:not([open])");
+  await closed();
+  assert.equal(await focusedCell(), true, "the focus is back on the grid");
   assert.equal((await labels(page)).errors, blocked.errors, "the presses on the board were not taken");
+  // Closed, the clock has stopped: two ticks later, five seconds of the game on, it shows the
+  // same time.
+  const stopped = await textOf(page, "#clock");
+  const ticks = await page.evaluate(() => /** @type {any} */ (window).ticks);
+  await page.evaluate(() => ((/** @type {any} */ (window).testNow += 5000)));
+  await page.waitForFunction((n) => /** @type {any} */ (window).ticks >= n + 2, {}, ticks);
+  assert.equal(await textOf(page, "#clock"), stopped);
 
-  // A further left press shows the message again; Esc closes it too.
+  // A further left press shows the message again; Esc closes it too, for the game as well:
+  // the next press shows it once more.
   await page.mouse.click(x, y);
   await page.waitForSelector("#message[open]");
+  closed = await closeEvent(page);
   await page.keyboard.press("Escape");
-  await page.waitForSelector("#message:not([open])");
-  // Closed, the clock has stopped.
-  const stopped = await textOf(page, "#clock");
-  await sleep(2000);
-  assert.equal(await textOf(page, "#clock"), stopped);
+  await closed();
+  assert.equal(await focusedCell(), true, "the focus is back on the grid");
+  await page.mouse.click(x, y);
+  await page.waitForSelector("#message[open]");
   await context.close();
 });
 
@@ -468,15 +507,12 @@ test("a press on \"Neue Aufgabe\" right after the press that closes the closing 
     // The press that closes and the click on "Neue Aufgabe" go to the browser at once, as
     // from a quick hand, and the page runs slowly, as on a busy device: the click comes before
     // the task that sends the dialog's close event.
-    await page.$eval("#message", (message) => {
-      /** @type {any} */ (window).messageClosed = new Promise((resolve) => message.addEventListener("close", resolve, { once: true }));
-    });
+    const closed = await closeEvent(page);
     await cpu.send("Emulation.setCPUThrottlingRate", { rate: 20 });
     await Promise.all([close(ok), page.mouse.click(newTask.x, newTask.y)]);
     await cpu.send("Emulation.setCPUThrottlingRate", { rate: 1 });
     if (closer === "Esc") await page.keyboard.up("Escape");
-    // The page's own handler of the close event, registered before, has run too.
-    await page.evaluate(() => /** @type {any} */ (window).messageClosed);
+    await closed();
     assert.equal(await page.$eval("#message", (message) => /** @type {HTMLDialogElement} */ (message).open), false);
     assert.notEqual(await equations(), solved, `after ${closer}: a new puzzle is dealt`);
     assert.equal(await page.$$eval("#answer-rows .cell", (cells) => cells.length), 110, `after ${closer}: on a fresh grid`);
