@@ -10,6 +10,7 @@
 #include "example_puzzles.h"
 #include "image_checks.h"
 
+#include <functional>
 #include <utility>
 
 namespace raz::testing {
@@ -77,6 +78,30 @@ protected:
     }
 
     QImage shown_panel() const { return panel()->grab().toImage(); }
+
+    // What the focused panel shows: the panel as composed, with the cursor's frame around
+    // cell (row, column) and nowhere else.
+    void expect_frame_only_around(int row, int column) const
+    {
+        TPictureRenderer pictures;
+        const QImage composed = compose_answer_panel(state(), pictures, panel()->devicePixelRatioF());
+        const QImage shown = shown_panel();
+        ASSERT_EQ(shown.size(), composed.size());
+        const QRect frame = cursor_frame(row, column);
+        const QRect cell_place = answer_cell(row, column);
+        int framed = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (frame.contains(x, y) && !cell_place.contains(x, y)) {
+                    ASSERT_EQ(shown.pixel(x, y), kCursorColour) << x << ", " << y;
+                    ++framed;
+                } else {
+                    ASSERT_EQ(shown.pixel(x, y), composed.pixel(x, y)) << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_EQ(framed, 44 * 44 - 40 * 40);
+    }
 };
 
 // What each key means is answer_key's table (answer_keys_test.cpp); here a key of each kind
@@ -206,6 +231,46 @@ TEST_F(WindowKeyboard, APressAimsTheCursorAtItsCell)
     EXPECT_EQ(panel()->cursor(), (TGridCursor{5, wrong}));
 }
 
+// A mouse player clicks with the focus elsewhere (a click leaves it where it was) and reaches
+// for the keys later: Tab then brings the focus to the grid with the cursor on the cell
+// clicked last, framed there, and the keys go on from it. Twice: with the grid never focused,
+// and after the keys had moved the cursor and Tab had taken the focus away.
+TEST_F(WindowKeyboard, AClickWithTheFocusElsewhereAimsTheCursorForTheKeysThatFollow)
+{
+    ASSERT_EQ(focus(), child<QWidget>("b_neueaufgabe")) << "play starts with the focus on the first button";
+    const struct {
+        const char* what;
+        std::function<void()> focus_elsewhere, focus_the_grid;
+        int row;
+    } cases[] = {
+        {"the grid never focused", [] {}, [this] { tab_to_answer_panel(); }, 5},
+        {"the grid left with Tab after the keys moved the cursor",
+         [this] {
+             move_cursor_to(2, 0);
+             key(Qt::Key_Tab);
+         },
+         [this] { key(Qt::Key_Backtab, Qt::ShiftModifier); }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.focus_elsewhere();
+        ASSERT_NE(focus(), panel());
+        const int wrong = resolve(kOtherDigit, c.row);
+        const int errors = state().error_count;
+        press_cell(Qt::LeftButton, c.row, wrong);
+        ASSERT_EQ(state().error_count, errors + 1) << "the click is a pick";
+        ASSERT_NE(focus(), panel()) << "and leaves the focus where it was";
+        c.focus_the_grid();
+        ASSERT_EQ(focus(), panel());
+        EXPECT_EQ(panel()->cursor(), (TGridCursor{c.row, wrong}));
+        expect_frame_only_around(c.row, wrong);
+        const TGameState expected = after_mouse_press(Qt::LeftButton, c.row, wrong);
+        key(Qt::Key_Space);
+        expect_state(expected);
+        EXPECT_EQ(state().error_count, errors + 2) << "Space claims the clicked cell again";
+    }
+}
+
 TEST_F(WindowKeyboard, OnlyTheFocusedPanelShowsTheCursorAroundItsCell)
 {
     press_cell(Qt::RightButton, 4, resolve(kOtherDigit, 4));
@@ -220,22 +285,7 @@ TEST_F(WindowKeyboard, OnlyTheFocusedPanelShowsTheCursorAroundItsCell)
 
     tab_to_answer_panel();
     move_cursor_to(4, column);
-    const QImage focused = shown_panel();
-    ASSERT_EQ(focused.size(), composed.size());
-    const QRect frame = cursor_frame(4, column);
-    const QRect cell_place = answer_cell(4, column);
-    int framed = 0;
-    for (int y = 0; y < focused.height(); ++y) {
-        for (int x = 0; x < focused.width(); ++x) {
-            if (frame.contains(x, y) && !cell_place.contains(x, y)) {
-                ASSERT_EQ(focused.pixel(x, y), kCursorColour) << x << ", " << y;
-                ++framed;
-            } else {
-                ASSERT_EQ(focused.pixel(x, y), composed.pixel(x, y)) << x << ", " << y;
-            }
-        }
-    }
-    EXPECT_EQ(framed, 44 * 44 - 40 * 40);
+    expect_frame_only_around(4, column);
 
     key(Qt::Key_Tab);
     ASSERT_NE(focus(), panel());
