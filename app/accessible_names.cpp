@@ -2,9 +2,14 @@
 
 #include "ui_fzizode.h"
 
+#include "answer_grid_accessible.h"
+#include "status_label.h"
+
 #include "panel_descriptions.h"
 #include "picture_names.h"
 #include "picture_sets.h"
+
+#include <QAccessible>
 
 #include <string>
 
@@ -32,6 +37,13 @@ QString set_pictures(int base)
 
 }  // namespace
 
+void install_accessible_interfaces()
+{
+    // Qt keeps each factory once.
+    QAccessible::installFactory(answer_grid_accessible);
+    QAccessible::installFactory(status_label_accessible);
+}
+
 void name_controls(Ui::Tfzizode& ui)
 {
     name(ui.b_neueaufgabe, "Neue Aufgabe", "Startet eine neue Aufgabe, auch mit der Eingabetaste.");
@@ -54,24 +66,18 @@ void name_controls(Ui::Tfzizode& ui)
     }
 
     name(ui.beschreibung, "Anleitung", kKeyboardHelp.c_str());
-    name(ui.LB1, "Beispielliste");
 
-    // The error and score labels are named by their own text, "Fehler 2" and "Punkte 35".
+    // The error and score labels are named by their own text, "Fehler 2" and "Punkte 35"; the
+    // clock's "00:03" would not explain itself.
+    ui.l_fehler->set_spoken_prefix({});
+    ui.l_punkte->set_spoken_prefix({});
+    ui.l_zeit->set_spoken_prefix(QStringLiteral("Zeit"));
     ui.l_fehler->setAccessibleDescription(QStringLiteral("Anzahl der Fehler in dieser Aufgabe."));
     ui.l_punkte->setAccessibleDescription(QStringLiteral("Punktestand."));
     ui.l_zeit->setAccessibleDescription(QStringLiteral("Verstrichene Zeit der Aufgabe, in Minuten und Sekunden."));
-    name_clock(ui.l_zeit);
 
     name(ui.PaintBox1, "Aufgabe");
     name(ui.PaintBox2, "Lösung");
-}
-
-void name_clock(QLabel* l_zeit)
-{
-    // Only a new time is told: every tick writes the label, most of them with the same second.
-    const QString spoken = QStringLiteral("Zeit ") + l_zeit->text();
-    if (l_zeit->accessibleName() != spoken)
-        l_zeit->setAccessibleName(spoken);
 }
 
 void describe_panel(QWidget* panel, const std::string& text)

@@ -1,9 +1,11 @@
 #include "answer_panel.h"
 
+#include "answer_grid_accessible.h"
 #include "answer_keys.h"
 #include "panels.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 TAnswerPanel::TAnswerPanel(QWidget* parent) : TPaintBox(parent)
 {
@@ -16,6 +18,18 @@ std::optional<raz::TGridCell> TAnswerPanel::cursor_cell() const
     if (!game_)
         return std::nullopt;
     return raz::cursor_cell(game_(), cursor_);
+}
+
+std::vector<raz::TGridRowView> TAnswerPanel::grid_view() const
+{
+    if (!game_)
+        return {};
+    return raz::grid_view(game_());
+}
+
+void TAnswerPanel::tell_cursor_cell()
+{
+    ::tell_cursor_cell(this);
 }
 
 void TAnswerPanel::aim_cursor_at(const raz::TGridCell& pressed)
@@ -60,10 +74,13 @@ void TAnswerPanel::focusInEvent(QFocusEvent* event)
 {
     TPaintBox::focusInEvent(event);
     update();
+    // Qt tells a screen reader of the panel's focus after this event; the cell's comes after it.
+    QTimer::singleShot(0, this, &TAnswerPanel::tell_cursor_cell);
 }
 
 void TAnswerPanel::focusOutEvent(QFocusEvent* event)
 {
     TPaintBox::focusOutEvent(event);
     update();
+    tell_cursor_cell();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "grid_cursor.h"
+#include "grid_view.h"
 #include "moves.h"
 #include "paint_box.h"
 
 #include <functional>
+#include <vector>
 
 // The answer panel: a paint box that can also be played from the keyboard. It takes the focus
 // by Tab only, and while it has it, a frame marks the cell the cursor stands on (the keyboard
@@ -25,6 +27,10 @@ public:
     void aim_cursor_at(const raz::TGridCell& pressed);
     // The cell the cursor stands on, or nothing (no game yet, or a row without cells).
     std::optional<raz::TGridCell> cursor_cell() const;
+    // The grid as the view shows it now; no rows without a game.
+    std::vector<raz::TGridRowView> grid_view() const;
+    // Tells a screen reader of the cell under the cursor where it changed (answer_grid_accessible.h).
+    void tell_cursor_cell();
 
 signals:
     // A move made from the keyboard.

@@ -31,6 +31,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -88,9 +89,14 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, uint32_t 
     : QWidget(parent), ui_(std::make_unique<Ui::Tfzizode>()), session_(random, time),
       time_separator_(time_separator())
 {
+    install_accessible_interfaces();
     ui_->setupUi(this);
     for (const std::string& item : raz::example_list())
         ui_->LB1->addItem(QString::fromStdString(item));
+    // The example list is the design's store of the examples, never shown and no control: as a
+    // window of its own (that never opens) it is none of the strip's children for a screen
+    // reader, to which Qt gives no windows as a widget's children.
+    ui_->LB1->setWindowFlag(Qt::Window);
     r_1operator_items_ = radio_items(ui_->r_1operator);
     r_2operator_items_ = radio_items(ui_->r_2operator);
     r_zeichensatz_items_ = radio_items(ui_->r_zeichensatz);
@@ -274,6 +280,7 @@ void Tfzizode::describe_answer_panel()
 {
     const std::optional<raz::TGridCell> at = ui_->PaintBox2->cursor_cell();
     describe_panel(ui_->PaintBox2, at ? raz::answer_panel_description(game_state(), at->row, at->column) : std::string());
+    ui_->PaintBox2->tell_cursor_cell();
 }
 
 void Tfzizode::Timer1Timer()
@@ -333,7 +340,17 @@ void Tfzizode::show_error(const QString& text)
 
 void Tfzizode::play(const raz::TMove& move)
 {
+    const QString errors_before = ui_->l_fehler->text();
+    const QString score_before = ui_->l_punkte->text();
     run_handler([&] { show_outcome(session_.apply(move)); });
+    // As the page does, a screen reader is told what a move of the player changed of the errors
+    // and the points, once; the clock's ticks and the points they take pass without a word.
+    if (std::holds_alternative<raz::TClockTick>(move))
+        return;
+    if (ui_->l_fehler->text() != errors_before)
+        ui_->l_fehler->tell_text();
+    if (ui_->l_punkte->text() != score_before)
+        ui_->l_punkte->tell_text();
 }
 
 void Tfzizode::show_outcome(const raz::TOutcome& out)
@@ -389,7 +406,6 @@ void Tfzizode::write_score_label()
 void Tfzizode::write_clock_label(int64_t elapsed_ms)
 {
     write_label(ui_->l_zeit, QString::fromStdString(raz::clock_text(elapsed_ms, time_separator_.toStdString())));
-    name_clock(ui_->l_zeit);
 }
 
 // What a screen reader hears of a panel changes only when the game redraws it; a repaint the

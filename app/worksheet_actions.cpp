@@ -2,6 +2,7 @@
 
 #include "panel_descriptions.h"
 #include "picture_renderer.h"
+#include "worksheet_file.h"
 #include "worksheet_layout.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -99,20 +99,17 @@ void TWorksheetActions::save_worksheet_pdf()
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString name = dialog.selectedFiles().constFirst();
-    // Written whole or not at all: a file that was there stays as it was when writing fails.
-    QSaveFile file(name);
+    raz::TWorksheetFile file(dialog.selectedFiles().constFirst());
     bool written = false;
     try {
-        written = file.open(QIODevice::WriteOnly) &&
-                  raz::write_worksheet_pdf(file, pages(), raz::paper_for(QLocale())) && file.commit();
+        written = file.open() && raz::write_worksheet_pdf(file.device(), pages(), raz::paper_for(QLocale())) &&
+                  file.commit();
     } catch (const raz::TPictureError& e) {
         tell_failure(QString::fromStdString(e.what()));
         return;
     }
     if (!written)
-        tell_failure(QStringLiteral("%1 lässt sich nicht schreiben: %2")
-                         .arg(QDir::toNativeSeparators(name), file.errorString()));
+        tell_failure(file.failure());
 }
 
 void TWorksheetActions::copy_task_panel()

@@ -4,17 +4,17 @@
 #include "picture_renderer.h"
 #include "picture_sets.h"
 #include "worksheet.h"
+#include "worksheet_file.h"
 #include "worksheet_layout.h"
 
 #include <QGuiApplication>
 #include <QHashFunctions>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace raz {
 namespace {
 
-int cannot_write(const QString& file, const QString& reason)
+int refuse_to_write(const QString& text)
 {
     write_console(TConsoleStream::error,
                   QStringLiteral("razuraviziv: %1 lässt sich nicht schreiben: %2\n").arg(file, reason).toStdString());
@@ -47,17 +47,17 @@ int write_worksheet_command(const TWorksheetRequest& request, uint32_t seed, int
                               (done == total ? "\n" : ""));
     };
 
-    QSaveFile file(request.file);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannot_write(request.file, file.errorString());
+    TWorksheetFile file(request.file);
+    if (!file.open())
+        return refuse_to_write(file.failure());
     try {
-        if (!write_worksheet_pdf(file, pages, paper_for(QLocale::system()), progress))
-            return cannot_write(request.file, file.errorString());
+        if (!write_worksheet_pdf(file.device(), pages, paper_for(QLocale::system()), progress))
+            return refuse_to_write(file.failure());
     } catch (const TPictureError& e) {
-        return cannot_write(request.file, QString::fromStdString(e.what()));
+        return refuse_to_write(cannot_write(request.file, QString::fromStdString(e.what())));
     }
     if (!file.commit())
-        return cannot_write(request.file, file.errorString());
+        return refuse_to_write(file.failure());
     const QString puzzles_text =
         request.count == 1 ? QStringLiteral("1 Aufgabe") : QStringLiteral("%1 Aufgaben").arg(request.count);
     const QString pages_text =

@@ -19,6 +19,14 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 namespace raz::testing {
 namespace {
@@ -214,19 +222,53 @@ TEST_F(WindowWorksheet, ACancelledSaveWritesNothingAndAFileThatCannotBeWrittenIs
     press_keys(Qt::Key_S);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
-    const QString unwritable = dir.filePath(QStringLiteral("fehlt/blatt.pdf"));
-    QString told;
-    in_dialog<QFileDialog>([unwritable, &told](QFileDialog* dialog) {
-        dialog->selectFile(unwritable);
-        static_cast<QDialog*>(dialog)->accept();
-        // The message comes once the dialog has closed.
-        in_dialog<QMessageBox>([&told](QMessageBox* box) {
-            told = box->text();
-            box->accept();
+    // Told in the words of the command line (worksheet_file.h), with the path: a folder that
+    // is gone by the time the file is written (a memory stick pulled out), a full disk.
+    const QString gone = dir.filePath(QStringLiteral("weg"));
+    const QString unwritable = gone + QStringLiteral("/blatt.pdf");
+    std::vector<std::pair<QString, QString>> cases = {
+        {unwritable, QStringLiteral("%1 lässt sich nicht schreiben: Den Ordner %2 gibt es nicht.")
+                         .arg(QDir::toNativeSeparators(unwritable), QDir::toNativeSeparators(gone))}};
+#ifdef Q_OS_LINUX
+    // A device that takes no bytes; root's own, so that a fault cannot replace the system's
+    // /dev/full, and otherwise a link to that.
+    const QString full = dir.filePath(QStringLiteral("voll.pdf"));
+    if (geteuid() == 0)
+        ASSERT_EQ(mknod(full.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
+    else
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+    cases.emplace_back(full, full + QStringLiteral(" lässt sich nicht schreiben: Auf dem Datenträger ist kein Platz mehr frei."));
+#endif
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("weg")));
+    for (const auto& [name, expected] : cases) {
+        QString told;
+        in_dialog<QFileDialog>([name, gone, &told](QFileDialog* dialog) {
+            dialog->selectFile(name);
+            QDir(gone).removeRecursively();
+            // The message comes once the dialog has closed; a device that is there is to be
+            // replaced first ("Ja").
+            const auto tell = [&told](QMessageBox* box) {
+                told = box->text();
+                box->accept();
+            };
+            in_dialog<QMessageBox>([tell](QMessageBox* box) {
+                if (!box->text().contains(QStringLiteral("existiert bereits"))) {
+                    tell(box);
+                    return;
+                }
+                in_dialog<QMessageBox>(tell);
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            });
+            static_cast<QDialog*>(dialog)->accept();
         });
-    });
-    press_keys(Qt::Key_S);
-    EXPECT_TRUE(told.contains(QStringLiteral("lässt sich nicht schreiben"))) << told.toStdString();
+        press_keys(Qt::Key_S);
+        EXPECT_EQ(told.toStdString(), expected.toStdString());
+    }
+#ifdef Q_OS_LINUX
+    struct stat device {};
+    ASSERT_EQ(stat(full.toLocal8Bit().constData(), &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode)) << "the device has been replaced by a file";
+#endif
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # razuraviziv --worksheet: what the PDF holds, read back with poppler's tools; the same seed
 # gives the same file; bad values are refused with status 2, a path that cannot be written
-# gives status 1 and leaves a file that was there as it was.
+# gives status 1, says why in German and leaves a file that was there as it was.
 #   worksheet_test.sh PROGRAM WORKSHEET_CHECK
 set -uo pipefail
 program=$1
@@ -75,23 +75,61 @@ run --worksheet --count 3 >/dev/null 2>"$dir/err"; [ $? -eq 2 ] || fail "--works
 run --count 3 >/dev/null 2>"$dir/err"; [ $? -eq 2 ] || fail "--count without --worksheet"
 grep -q "nur zusammen mit --worksheet" "$dir/err" || fail "no message for --count alone: $(cat "$dir/err")"
 
-echo "== A path that cannot be written: status 1, and a file that was there stays whole"
-run --worksheet "$dir/missing/folder/x.pdf" >/dev/null 2>"$dir/err"
-status=$?
-[ "$status" -eq 1 ] || fail "missing folder: status $status, not 1"
-grep -q "lässt sich nicht schreiben" "$dir/err" || fail "missing folder: $(cat "$dir/err")"
-mkdir "$dir/locked"
-cp "$dir/three.pdf" "$dir/locked/kept.pdf"
-chmod a-w "$dir/locked"
-if [ ! -w "$dir/locked" ]; then  # root may write anyway
-    run --worksheet "$dir/locked/kept.pdf" --count 2 >/dev/null 2>&1
-    [ $? -eq 1 ] || fail "read-only folder: status not 1"
-    cmp -s "$dir/three.pdf" "$dir/locked/kept.pdf" || fail "the file that was there changed"
+echo "== A path that cannot be written: status 1, why in German, and a file that was there stays whole"
+# Runs the program and checks its status 1 and its one line of message.
+refused() {
+    local what=$1 expected=$2
+    shift 2
+    "$@" >/dev/null 2>"$dir/err"
+    local status=$?
+    [ "$status" -eq 1 ] || fail "$what: status $status, not 1"
+    grep -v "^QStandardPaths: " "$dir/err" >"$dir/said"
+    [ "$(cat "$dir/said")" = "razuraviziv: $expected" ] || fail "$what: said \"$(cat "$dir/said")\", not \"razuraviziv: $expected\""
+}
+refused "a missing folder" "$dir/missing/folder/x.pdf lässt sich nicht schreiben: Den Ordner $dir/missing/folder gibt es nicht." \
+    run --worksheet "$dir/missing/folder/x.pdf"
+[ ! -e "$dir/missing" ] || fail "a missing folder was made"
+echo "kein Ordner" >"$dir/note.txt"
+refused "a file as a folder" "$dir/note.txt/x.pdf lässt sich nicht schreiben: $dir/note.txt ist eine Datei und kein Ordner." \
+    run --worksheet "$dir/note.txt/x.pdf"
+mkdir "$dir/folder.pdf"
+refused "a folder as the file" "$dir/folder.pdf lässt sich nicht schreiben: Das ist ein Ordner und keine Datei." \
+    run --worksheet "$dir/folder.pdf"
+[ -d "$dir/folder.pdf" ] || fail "the folder given as the file is gone"
+# sysfs lets no one make a file, not even root.
+refused "a folder that takes no files" "/sys/x.pdf lässt sich nicht schreiben: Im Ordner /sys darf nichts gespeichert werden." \
+    run --worksheet /sys/x.pdf
+# A full disk: a device that takes no bytes. Root gets one of its own, so that a fault cannot
+# put a file in the place of the system's /dev/full.
+full=/dev/full
+if [ "$(id -u)" -eq 0 ]; then
+    full=$dir/full
+    mknod "$full" c 1 7
 fi
 chmod u+w "$dir/locked"
-# A file that is a folder cannot be replaced either.
-mkdir "$dir/folder.pdf"
-run --worksheet "$dir/folder.pdf" >/dev/null 2>&1; [ $? -eq 1 ] || fail "a folder as the file: status not 1"
 
 [ "$failures" -eq 0 ] && echo "worksheets: all checks passed"
 exit $((failures > 0))
+refused "a full disk" "$full lässt sich nicht schreiben: Auf dem Datenträger ist kein Platz mehr frei." \
+    run --worksheet "$full" --count 2
+[ -c "$full" ] || fail "the device $full has been replaced"
+
+# Root writes where a user may not: the user's refusals are checked as the user nobody.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    chmod 755 "$dir"
+fi
+run_as_user() { "${as_user[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$dir" LC_ALL=de_DE.UTF-8 "$program" "$@"; }
+mkdir "$dir/locked" "$dir/own"
+cp "$dir/three.pdf" "$dir/locked/kept.pdf"
+cp "$dir/three.pdf" "$dir/own/kept.pdf"
+chmod 555 "$dir/locked"
+chmod 444 "$dir/own/kept.pdf"
+[ "$(id -u)" -ne 0 ] || chown -R nobody "$dir/own"
+refused "a read-only folder" "$dir/locked/kept.pdf lässt sich nicht schreiben: Im Ordner $dir/locked darf nichts gespeichert werden." \
+    run_as_user --worksheet "$dir/locked/kept.pdf" --count 2
+cmp -s "$dir/three.pdf" "$dir/locked/kept.pdf" || fail "the file that was there changed"
+refused "a read-only file" "$dir/own/kept.pdf lässt sich nicht schreiben: Die Datei ist schreibgeschützt." \
+    run_as_user --worksheet "$dir/own/kept.pdf" --count 2
+cmp -s "$dir/three.pdf" "$dir/own/kept.pdf" || fail "the read-only file changed"
