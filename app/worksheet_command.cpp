@@ -16,8 +16,7 @@ namespace {
 
 int refuse_to_write(const QString& text)
 {
-    write_console(TConsoleStream::error,
-                  QStringLiteral("razuraviziv: %1 lässt sich nicht schreiben: %2\n").arg(file, reason).toStdString());
+    write_console(TConsoleStream::error, QStringLiteral("razuraviziv: %1\n").arg(text).toStdString());
     return kExitCannotWrite;
 }
 
