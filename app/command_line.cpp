@@ -51,6 +51,8 @@ QString help_text()
         "  --set S         Bildersatz 0 bis 3 oder sein Name: \"%1\",\n"
         "                  \"%2\", \"%3\", \"%4\" (sonst 0)\n"
         "  --solutions     nach den Aufgaben je eine Lösungsseite\n"
+        "  --answer-key    nach den Aufgaben ein Lösungsschlüssel: die Bilder jeder Aufgabe\n"
+        "                  mit ihren Ziffern, %5 Aufgaben je Seite (nicht mit --solutions)\n"
         "\n"
         "Tasten: Eingabetaste neue Aufgabe, Esc Ende. Im Lösungsfeld wählt die linke Maustaste\n"
         "eine Ziffer, die rechte streicht sie, \"?\" verrät die Ziffer einer Zeile.\n"
@@ -58,7 +60,8 @@ QString help_text()
         "Rückgabewert: 0 nach dem Ende des Spiels oder dem Schreiben des Arbeitsblatts,\n"
         "1 wenn sich keine Anzeige öffnen oder die Datei nicht schreiben ließ,\n"
         "2 bei einer fehlerhaften Befehlszeile.\n")
-        .arg(set_name(0), set_name(1), set_name(2), set_name(3));
+        .arg(set_name(0), set_name(1), set_name(2), set_name(3))
+        .arg(kAnswerKeyEntries);
 }
 
 TCommandLine refuse(const QString& reason)
@@ -150,7 +153,8 @@ TCommandLine read_command_line(const QStringList& arguments)
     const QCommandLineOption digits(QStringLiteral("digits"), QString(), QStringLiteral("A+B"));
     const QCommandLineOption set(QStringLiteral("set"), QString(), QStringLiteral("S"));
     const QCommandLineOption solutions(QStringLiteral("solutions"));
-    for (const QCommandLineOption& option : {help, version, seed, worksheet, count, digits, set, solutions})
+    const QCommandLineOption answer_key(QStringLiteral("answer-key"));
+    for (const QCommandLineOption& option : {help, version, seed, worksheet, count, digits, set, solutions, answer_key})
         parser.addOption(option);
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -208,10 +212,15 @@ TCommandLine read_command_line(const QStringList& arguments)
                                   .arg(parser.value(set)));
             request.set_index = *index;
         }
-        request.solutions = parser.isSet(solutions);
+        if (parser.isSet(solutions) && parser.isSet(answer_key))
+            return refuse(QStringLiteral("--solutions und --answer-key schließen einander aus: entweder je Aufgabe "
+                                         "eine Lösungsseite oder ein Lösungsschlüssel für alle"));
+        request.answers = parser.isSet(answer_key) ? TAnswers::answer_key
+                          : parser.isSet(solutions) ? TAnswers::solution_pages
+                                                    : TAnswers::none;
         command.action = TCommandLine::TAction::write_worksheet;
     } else {
-        for (const QCommandLineOption* only : {&count, &digits, &set, &solutions}) {
+        for (const QCommandLineOption* only : {&count, &digits, &set, &solutions, &answer_key}) {
             if (parser.isSet(*only))
                 return refuse(QStringLiteral("%1 gilt nur zusammen mit --worksheet").arg(dashed(only->names().constFirst())));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "worksheet_sheets.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +23,7 @@ struct TWorksheetRequest {
     int operand_digits_1 = 1;
     int operand_digits_2 = 1;
     int set_index = 0;  // as the items of the picture-set group
-    bool solutions = false;
+    TAnswers answers = TAnswers::none;  // --solutions or --answer-key
 };
 
 // What the command line asks of the program.

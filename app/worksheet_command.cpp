@@ -36,7 +36,7 @@ int write_worksheet_command(const TWorksheetRequest& request, uint32_t seed, int
 
     const auto set = static_cast<std::size_t>(request.set_index);
     const std::vector<TSheetPage> pages = class_set_sheets(seed, request.count, request.operand_digits_1,
-                                                           request.operand_digits_2, kSymbolSetBases[set], request.solutions);
+                                                           request.operand_digits_2, kSymbolSetBases[set], request.answers);
 
     const bool terminal = console_is_terminal(TConsoleStream::error) && pages.size() > 1;
     const TProgress progress = [terminal](int done, int total) {

@@ -13,7 +13,7 @@ namespace {
 // The file size is the counter "bytes".
 void BM_Worksheet100WithSolutions(benchmark::State& state)
 {
-    const auto pages = raz::class_set_sheets(2026, 100, 1, 1, raz::kSymbolSetBases[0], true);
+    const auto pages = raz::class_set_sheets(2026, 100, 1, 1, raz::kSymbolSetBases[0], raz::TAnswers::solution_pages);
     qint64 bytes = 0;
     for (auto _ : state) {
         QByteArray pdf;

@@ -6,6 +6,7 @@
 
 namespace {
 
+using raz::TAnswers;
 using raz::TCommandLine;
 using TAction = TCommandLine::TAction;
 
@@ -86,7 +87,8 @@ TEST(CommandLine, HelpTellsEveryOptionAndTheSeedRange)
     for (const char* option : {"--help", "-h"}) {
         const TCommandLine command = read({QString::fromLatin1(option)});
         EXPECT_EQ(command.action, TAction::show_help);
-        for (const char* text : {"Aufruf: razuraviziv", "-h, --help", "-v, --version", "--seed N", "0 bis 4294967295"})
+        for (const char* text : {"Aufruf: razuraviziv", "-h, --help", "-v, --version", "--seed N", "0 bis 4294967295",
+                                 "--solutions", "--answer-key", "8 Aufgaben je Seite"})
             EXPECT_TRUE(command.text.contains(QString::fromUtf8(text))) << text;
     }
 }
@@ -113,7 +115,7 @@ TEST(CommandLine, WorksheetTakesItsSettingsWithDefaults)
     EXPECT_EQ(plain.worksheet.operand_digits_1, 1);
     EXPECT_EQ(plain.worksheet.operand_digits_2, 1);
     EXPECT_EQ(plain.worksheet.set_index, 0);
-    EXPECT_FALSE(plain.worksheet.solutions);
+    EXPECT_EQ(plain.worksheet.answers, TAnswers::none);
     EXPECT_FALSE(plain.seed.has_value());
 
     const struct {
@@ -138,7 +140,9 @@ TEST(CommandLine, WorksheetTakesItsSettingsWithDefaults)
     const TCommandLine full = read({QStringLiteral("--worksheet"), QStringLiteral("a.pdf"), QStringLiteral("--seed"),
                                     QStringLiteral("9"), QStringLiteral("--solutions")});
     EXPECT_EQ(full.seed, 9u);
-    EXPECT_TRUE(full.worksheet.solutions);
+    EXPECT_EQ(full.worksheet.answers, TAnswers::solution_pages);
+    const TCommandLine key = read({QStringLiteral("--worksheet=a.pdf"), QStringLiteral("--answer-key")});
+    EXPECT_EQ(key.worksheet.answers, TAnswers::answer_key);
 }
 
 TEST(CommandLine, WorksheetValuesOutOfRangeAreRefusedWithTheirReason)
@@ -161,6 +165,9 @@ TEST(CommandLine, WorksheetValuesOutOfRangeAreRefusedWithTheirReason)
         {{"--worksheet", "--count", "3"}, "nach --worksheet fehlt der Name der Datei"},
         {{"--worksheet=x.pdf", "--count"}, "nach --count fehlt der Wert"},
         {{"--solutions"}, "--solutions gilt nur zusammen mit --worksheet"},
+        {{"--answer-key"}, "--answer-key gilt nur zusammen mit --worksheet"},
+        {{"--worksheet=x.pdf", "--answer-key", "--solutions"}, "--solutions und --answer-key schließen einander aus"},
+        {{"--solutions", "--worksheet=x.pdf", "--answer-key"}, "--solutions und --answer-key schließen einander aus"},
         {{"--set", "1"}, "--set gilt nur zusammen mit --worksheet"},
     };
     for (const auto& c : cases) {

@@ -2,13 +2,14 @@
 // then every picture place compared with the pictures' own renders. A picture that is
 // missing, misplaced or another one than the puzzle deals fails, and so does a sign of an
 // equation that is missing. The text of each solution page (pdftotext) must list its
-// puzzle's ten equations in numbers.
+// puzzle's ten equations in numbers, that of each page of an answer key each of its
+// puzzles' number and label followed by the digits of its ten pictures.
 //
-//   worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions] [--skip K]
+//   worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions | --answer-key] [--skip K]
 //
 // SEED, COUNT, digits and SET (0..3) as given to razuraviziv --worksheet. With --skip, the
 // file holds only the puzzles after the first K of them (the window prints the puzzle on
-// screen, the one after K new tasks).
+// screen, the one after K new tasks); not with --answer-key.
 
 #include "image_checks.h"
 #include "picture_ids.h"
@@ -28,6 +29,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -126,7 +128,7 @@ private:
 
 // Every item of the page where the PDF should show it: each picture drawn as itself (and no
 // other of the set nearer), ink at each sign of an equation and at each digit of a table.
-bool check_page(const QImage& image, const raz::TSheetPage& page, int32_t set_base, bool puzzle, int number)
+bool check_page(const QImage& image, const raz::TSheetPage& page, int32_t set_base, const char* kind, int number)
 {
     // The page as the PDF writer lays it out, at its resolution, then at the rendering's.
     const QPageSize::PageSizeId paper = image.width() > 840 ? QPageSize::Letter : QPageSize::A4;
@@ -150,12 +152,13 @@ bool check_page(const QImage& image, const raz::TSheetPage& page, int32_t set_ba
             ok = check.ink_at(rect.adjusted(10, 8, -10, -8), on_page + QStringLiteral(", digit in the table")) && ok;
     }
     std::printf("page %d (%s): %d places as they should be; the nearest wrong picture %.1f times as far as the right one\n",
-                number, puzzle ? "puzzle" : "solution", check.checked, check.worst_margin);
+                number, kind, check.checked, check.worst_margin);
     return ok;
 }
 
-// The solution page's text, blanks run together, holds "n. a - b = c" for each equation.
-bool check_solution_text(const QString& file, const raz::TGameState& puzzle, int number)
+// The words of page number of the file as pdftotext reads them in their lines, blanks run
+// together, with a blank before the first and after the last; empty when it cannot be read.
+QString page_words(const QString& file, int number)
 {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(number), QStringLiteral("-l"),
@@ -163,15 +166,41 @@ bool check_solution_text(const QString& file, const raz::TGameState& puzzle, int
                                              QStringLiteral("-")});
     if (!text.waitForFinished(60'000) || text.exitCode() != 0) {
         std::printf("FAIL: pdftotext could not read page %d of %s\n", number, qPrintable(file));
-        return false;
+        return {};
     }
-    const QString words = u' ' + QString::fromUtf8(text.readAllStandardOutput()).simplified();
-    bool ok = true;
+    return u' ' + QString::fromUtf8(text.readAllStandardOutput()).simplified() + u' ';
+}
+
+// The solution page's text holds "n. a - b = c" for each equation.
+bool check_solution_text(const QString& file, const raz::TGameState& puzzle, int number)
+{
+    const QString words = page_words(file, number);
+    bool ok = !words.isEmpty();
     for (int line = 1; line <= raz::kEquationCount; ++line) {
         const raz::TEquation& e = puzzle.equations[static_cast<std::size_t>(line - 1)];
         const QString expected =
             QStringLiteral(" %1. %2 %3 %4 = %5").arg(line).arg(e.a).arg(QChar(e.minus ? u'-' : u'+')).arg(e.b).arg(e.c);
         if (!words.contains(expected)) {
+            std::printf("FAIL: page %d does not say \"%s\"\n", number, qPrintable(expected.trimmed()));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// The key page's text holds "Aufgabe n LABEL d d d d d d d d d d" for each of its puzzles
+// (the digits of symbols 0 to 9), its first puzzle being the first'th of the set (from 0).
+bool check_key_text(const QString& file, const std::vector<raz::TGameState>& puzzles, uint32_t seed, std::size_t first,
+                    int number)
+{
+    const QString words = page_words(file, number);
+    bool ok = !words.isEmpty();
+    const std::size_t last = std::min(first + raz::kAnswerKeyEntries, puzzles.size());
+    for (std::size_t i = first; i < last; ++i) {
+        QString expected = QStringLiteral(" Aufgabe %1 %2").arg(i + 1).arg(QString::fromStdString(raz::sheet_label(puzzles[i], seed)));
+        for (int symbol = 0; symbol < 10; ++symbol)
+            expected += QStringLiteral(" %1").arg(raz::digit_of_row(puzzles[i], symbol + 1));
+        if (!words.contains(expected + u' ')) {
             std::printf("FAIL: page %d does not say \"%s\"\n", number, qPrintable(expected.trimmed()));
             ok = false;
         }
@@ -187,7 +216,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 6) {
-        std::fprintf(stderr, "usage: worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions] [--skip K]\n");
+        std::fprintf(stderr, "usage: worksheet_check FILE.pdf SEED COUNT A+B SET [--solutions | --answer-key] [--skip K]\n");
         return 2;
     }
     const QString file = args[1];
@@ -196,14 +225,22 @@ int main(int argc, char* argv[])
     const QStringList digits = args[4].split(u'+');
     const uint set = args[5].toUInt();
     const bool solutions = args.contains(QStringLiteral("--solutions"));
+    const bool answer_key = args.contains(QStringLiteral("--answer-key"));
     const qsizetype skip_at = args.indexOf(QStringLiteral("--skip"));
     const int skip = skip_at > 0 ? args.value(skip_at + 1).toInt() : 0;
+    if (answer_key && (solutions || skip > 0)) {
+        std::fprintf(stderr, "worksheet_check: --answer-key goes with neither --solutions nor --skip\n");
+        return 2;
+    }
+    const raz::TAnswers answers = answer_key ? raz::TAnswers::answer_key
+                                  : solutions ? raz::TAnswers::solution_pages
+                                              : raz::TAnswers::none;
 
     auto puzzles = raz::worksheet_puzzles(seed, count, digits.value(0).toInt(), digits.value(1).toInt(),
                                           raz::kSymbolSetBases[set]);
     puzzles.erase(puzzles.begin(), puzzles.begin() + std::min<std::ptrdiff_t>(skip, std::ssize(puzzles)));
     std::vector<raz::TSheetPage> pages = raz::class_set_sheets(seed, count, digits.value(0).toInt(), digits.value(1).toInt(),
-                                                               raz::kSymbolSetBases[set], solutions);
+                                                               raz::kSymbolSetBases[set], answers);
     // The pages of the puzzles skipped, and of their solutions.
     const std::size_t dealt = static_cast<std::size_t>(count);
     const std::size_t skipped = dealt - puzzles.size();
@@ -227,11 +264,18 @@ int main(int argc, char* argv[])
     bool ok = true;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const QImage image(dir.filePath(rendered[static_cast<qsizetype>(i)]));
+        const int number = static_cast<int>(i) + 1;
         const bool puzzle = i < puzzles.size();
+        if (answer_key && !puzzle) {
+            const std::size_t key_page = i - puzzles.size();
+            ok = check_page(image, pages[i], puzzles.front().symbol_set_base, "answer key", number) && ok;
+            ok = check_key_text(file, puzzles, seed, key_page * raz::kAnswerKeyEntries, number) && ok;
+            continue;
+        }
         const raz::TGameState& dealt = puzzles[puzzle ? i : i - puzzles.size()];
-        ok = check_page(image, pages[i], dealt.symbol_set_base, puzzle, static_cast<int>(i) + 1) && ok;
+        ok = check_page(image, pages[i], dealt.symbol_set_base, puzzle ? "puzzle" : "solution", number) && ok;
         if (!puzzle)
-            ok = check_solution_text(file, dealt, static_cast<int>(i) + 1) && ok;
+            ok = check_solution_text(file, dealt, number) && ok;
     }
     return ok ? 0 : 1;
 }

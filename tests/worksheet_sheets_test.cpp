@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace raz {
 namespace {
@@ -140,6 +141,108 @@ TEST(WorksheetSheets, AClassSetNamesEachPageAndPutsTheSolutionsAfterThePuzzles)
     EXPECT_TRUE(has_text(pages[5], "Lösung zu Seite 3"));
     EXPECT_EQ(pages[2].items.back().text, "Nr. 5-3 · 1+1 · Essen und Trinken");
     EXPECT_EQ(pages[5].items.back().text, "Nr. 5-3 · 1+1 · Essen und Trinken");
+}
+
+TEST(AnswerKey, FollowsTheClassSetsPuzzlesEightAPageInsteadOfTheirSolutionPages)
+{
+    const struct {
+        int count;
+        std::size_t pages;
+        const char* last_heading;
+    } cases[] = {
+        {1, 2, "Aufgabe 1"},           {6, 7, "Aufgaben 1 bis 6"},   {7, 8, "Aufgaben 1 bis 7"},
+        {8, 9, "Aufgaben 1 bis 8"},    {9, 11, "Aufgabe 9"},         {30, 34, "Aufgaben 25 bis 30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const std::vector<TSheetPage> pages = class_set_sheets(3, c.count, 1, 1, 14050, TAnswers::answer_key);
+        ASSERT_EQ(pages.size(), c.pages);
+        const auto count = static_cast<std::size_t>(c.count);
+        EXPECT_TRUE(has_text(pages[count - 1], "Aufgabe " + std::to_string(c.count))) << "the puzzles first";
+        for (std::size_t key = count; key < pages.size(); ++key) {
+            EXPECT_TRUE(has_text(pages[key], "Lösungsschlüssel"));
+            EXPECT_FALSE(has_text(pages[key], "Name: ______________________   Datum: ______________"));
+        }
+        EXPECT_TRUE(has_text(pages.back(), c.last_heading));
+    }
+}
+
+// Each puzzle of a key page: its number and label on a line, the ten pictures of its set
+// below them, each over a box with the digit that the puzzle draws as that picture.
+TEST(AnswerKey, EachEntryNamesItsPuzzleAndWritesEachPicturesDigitBeneathIt)
+{
+    const uint32_t seed = 7;
+    const int32_t base = 14060;
+    const std::vector<TGameState> dealt = worksheet_puzzles(seed, 30, 1, 2, base);
+    const std::vector<TSheetPage> pages = class_set_sheets(seed, 30, 1, 2, base, TAnswers::answer_key);
+    ASSERT_EQ(pages.size(), 34u);
+    for (std::size_t n = 0; n < dealt.size(); ++n) {
+        const TGameState& puzzle = dealt[n];
+        const std::string label = sheet_label(puzzle, seed);
+        SCOPED_TRACE(label);
+        const TSheetPage& key = pages[30 + n / kAnswerKeyEntries];
+        const auto caption = std::find_if(key.items.begin(), key.items.end(),
+                                          [&label](const TSheetItem& item) { return item.text == label; });
+        ASSERT_NE(caption, key.items.end());
+        const double top = caption->rect.y;
+        const auto number = std::find_if(key.items.begin(), key.items.end(), [&](const TSheetItem& item) {
+            return item.text == "Aufgabe " + std::to_string(n + 1);
+        });
+        ASSERT_NE(number, key.items.end());
+        EXPECT_EQ(number->rect.y, top) << "on the label's line";
+        // The entry reaches down to the next one's line.
+        double bottom = kSheetHeight;
+        for (const TSheetItem& item : key.items) {
+            if (item.kind == TSheetItem::TKind::text && item.text.starts_with("Aufgabe ") && item.rect.y > top)
+                bottom = std::min(bottom, item.rect.y);
+        }
+        const auto within = [&](const TSheetItem& item) { return item.rect.y > top && item.rect.y < bottom; };
+        std::vector<int> symbols_shown;
+        for (const TSheetItem& picture : items_of(key, TSheetItem::TKind::picture)) {
+            if (!within(picture))
+                continue;
+            const int symbol = picture.picture - base;
+            symbols_shown.push_back(symbol);
+            const double centre = picture.rect.x + picture.rect.width / 2;
+            std::vector<std::string> beneath;
+            for (const TSheetItem& box : items_of(key, TSheetItem::TKind::box)) {
+                if (within(box) && box.rect.y >= picture.rect.y + picture.rect.height &&
+                    std::abs(box.rect.x + box.rect.width / 2 - centre) < 0.01)
+                    beneath.push_back(box.text);
+            }
+            const auto digit = std::find(puzzle.symbol_of_digit.begin(), puzzle.symbol_of_digit.end(), symbol);
+            ASSERT_NE(digit, puzzle.symbol_of_digit.end()) << picture.picture;
+            EXPECT_EQ(beneath, std::vector<std::string>{std::to_string(digit - puzzle.symbol_of_digit.begin())})
+                << "symbol " << symbol;
+        }
+        EXPECT_EQ(symbols_shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << "in the order of the sheet's table";
+    }
+}
+
+// A full key page of the widest labels, in the set of the largest pictures and in that of
+// the smallest: each item on the sheet, none on another, but the two ends of one line.
+TEST(AnswerKey, EveryItemOfAKeyPageStandsOnTheSheetAndNoneOnAnother)
+{
+    for (const int32_t set : {14050, 14060}) {
+        TGameState s = example_board(kExample0, 2, 2, 15);
+        s.symbol_set_base = set;
+        const std::vector<TSheetPuzzle> puzzles(kAnswerKeyEntries, {s, "Blatt FFFFFF · 2+2 · Essen und Trinken"});
+        const std::vector<TSheetPage> pages = answer_key_sheets(puzzles);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::vector<TSheetItem>& items = pages[0].items;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const TSheetRect& r = items[i].rect;
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= kSheetWidth && r.y + r.height <= kSheetHeight)
+                << items[i].text << " at " << r.x << ", " << r.y;
+            for (std::size_t j = 0; j < i; ++j) {
+                const bool one_line = items[i].kind == TSheetItem::TKind::text &&
+                                      items[j].kind == TSheetItem::TKind::text && items[i].rect == items[j].rect &&
+                                      items[i].align != items[j].align;
+                EXPECT_TRUE(one_line || !overlap(items[i].rect, items[j].rect))
+                    << items[i].text << " at " << r.x << ", " << r.y << " on " << items[j].text;
+            }
+        }
+    }
 }
 
 // A seed and a place name the puzzle that the game dealt there; a puzzle that a class set of

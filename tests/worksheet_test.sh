@@ -37,6 +37,20 @@ images=$(pdfimages -list "$dir/three.pdf" | tail -n +3)
 [ -z "$images" ] || fail "pictures drawn as bitmaps: $images"
 "$check" "$dir/three.pdf" 11 3 2+2 3 --solutions || fail "the pages are not drawn as the puzzles deal"
 
+echo "== Nine puzzles with their answer key: eight puzzles a key page"
+count=9
+run --worksheet "$dir/key.pdf" --count $count --digits 1+2 --set symbole --seed 23 --answer-key >"$dir/out" 2>"$dir/err" ||
+    fail "answer key: status $?: $(cat "$dir/err")"
+pages=$((count + (count + 7) / 8))
+grep -q "$count Aufgaben auf $pages Seiten" "$dir/out" || fail "answer key: no summary: $(cat "$dir/out")"
+grep -q "^Pages: *$pages$" <<<"$(pdfinfo "$dir/key.pdf")" || fail "answer key: not $pages pages"
+for page_words in "10:Lösungsschlüssel" "10:Aufgaben 1 bis 8" "11:Aufgabe 9"; do
+    page=${page_words%%:*}
+    pdftotext -f "$page" -l "$page" "$dir/key.pdf" - | grep -qF "${page_words#*:}" || fail "page $page lacks \"${page_words#*:}\""
+done
+! pdftotext "$dir/key.pdf" - | grep -q "Lösung zu Seite" || fail "answer key: solution pages as well"
+"$check" "$dir/key.pdf" 23 $count 1+2 1 --answer-key || fail "the answer key is not drawn and written as the puzzles deal"
+
 echo "== The other settings and sets, by number"
 # Each seed deals a puzzle whose largest result is 10 or 100, where the result column widens.
 for settings in "1+1 0 13" "1+2 1 36" "2+1 2 19"; do
@@ -61,7 +75,7 @@ run --worksheet "$dir/c.pdf" --count 4 --seed 78 --solutions >/dev/null 2>&1
 
 echo "== Bad values: status 2 and a message, no file"
 for args in "--count 0" "--count 1001" "--count zehn" "--digits 3+1" "--digits 1+" "--digits 11" "--set 4" \
-    "--set Tiere" "--seed zwölf" "--seed -1"; do
+    "--set Tiere" "--seed zwölf" "--seed -1" "--answer-key --solutions"; do
     # shellcheck disable=SC2086
     run --worksheet "$dir/bad.pdf" $args >"$dir/out" 2>"$dir/err"
     status=$?
@@ -72,6 +86,8 @@ done
 run --worksheet >/dev/null 2>"$dir/err"; [ $? -eq 2 ] || fail "--worksheet without a file name"
 grep -q "fehlt der Name der Datei" "$dir/err" || fail "no message for a missing file name: $(cat "$dir/err")"
 run --worksheet --count 3 >/dev/null 2>"$dir/err"; [ $? -eq 2 ] || fail "--worksheet --count 3 took --count as the file"
+run --worksheet "$dir/bad.pdf" --solutions --answer-key >/dev/null 2>"$dir/err"
+grep -q "schließen einander aus" "$dir/err" || fail "no German message for --solutions with --answer-key: $(cat "$dir/err")"
 run --count 3 >/dev/null 2>"$dir/err"; [ $? -eq 2 ] || fail "--count without --worksheet"
 grep -q "nur zusammen mit --worksheet" "$dir/err" || fail "no message for --count alone: $(cat "$dir/err")"
 

@@ -5,7 +5,9 @@
 #include "task_view.h"
 #include "worksheet_puzzles.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace raz {
 namespace {
@@ -32,17 +34,23 @@ TSheetRect table_picture_place(int symbol, double top)
     return {(symbol % 5) * cell_width + 12, top + (symbol / 5) * 60 + 4, 32, 32};
 }
 
-// The ten pictures of the set in their order, each centred in its place (the 25-pixel
-// "Symbole" as well as the others), with its box; the digits written in on a solution page.
+// Picture id at its natural size, centred in a 32 × 32 place (the 25-pixel "Symbole" as
+// well as the others).
+TSheetItem centred_picture(const TSheetRect& place, int id)
+{
+    const double size = picture_size(id).value_or(32);
+    return {TSheetItem::TKind::picture,
+            {place.x + (place.width - size) / 2, place.y + (place.height - size) / 2, size, size},
+            {}, 0, false, TSheetItem::TAlign::left, id};
+}
+
+// The ten pictures of the set in their order, each with its box; the digits written in on a
+// solution page.
 void add_table(std::vector<TSheetItem>& items, const TGameState& s, double top, bool with_digits)
 {
     for (int symbol = 0; symbol < 10; ++symbol) {
         const TSheetRect place = table_picture_place(symbol, top);
-        const int id = s.symbol_set_base + symbol;
-        const double size = picture_size(id).value_or(32);
-        items.push_back({TSheetItem::TKind::picture,
-                         {place.x + (place.width - size) / 2, place.y + (place.height - size) / 2, size, size},
-                         {}, 0, false, TSheetItem::TAlign::left, id});
+        items.push_back(centred_picture(place, s.symbol_set_base + symbol));
         items.push_back({TSheetItem::TKind::box,
                          {place.x + place.width + 8, place.y - 4, 40, 40},
                          with_digits ? std::to_string(digit_of_row(s, symbol + 1)) : std::string(),
@@ -104,6 +112,46 @@ TSheetPage solution_page(const TSheetPuzzle& p, int number)
     return {std::move(items)};
 }
 
+// An answer key's entry: its caption line, then the ten pictures in a row, each over the box
+// of its digit, in the order of the sheet's table.
+constexpr double kKeyEntriesTop = 48;
+constexpr double kKeyEntryHeight = 80;
+constexpr double kKeyCaptionHeight = 16;
+constexpr double kKeyPicturesTop = 17;  // below the entry's top
+constexpr double kKeyBoxTop = 51;
+constexpr double kKeyBoxWidth = 26;
+constexpr double kKeyBoxHeight = 22;
+
+void add_key_entry(std::vector<TSheetItem>& items, const TSheetPuzzle& p, int number, double top)
+{
+    const TSheetRect caption{0, top, kSheetWidth, kKeyCaptionHeight};
+    items.push_back(text(caption, "Aufgabe " + std::to_string(number), 13, true));
+    items.push_back(text(caption, p.label, 13, false, TSheetItem::TAlign::right));
+    const double cell_width = kSheetWidth / 10;
+    for (int symbol = 0; symbol < 10; ++symbol) {
+        const double centre = (symbol + 0.5) * cell_width;
+        items.push_back(centred_picture({centre - 16, top + kKeyPicturesTop, 32, 32}, p.puzzle.symbol_set_base + symbol));
+        items.push_back({TSheetItem::TKind::box,
+                         {centre - kKeyBoxWidth / 2, top + kKeyBoxTop, kKeyBoxWidth, kKeyBoxHeight},
+                         std::to_string(digit_of_row(p.puzzle, symbol + 1)), 18, true, TSheetItem::TAlign::centre, 0});
+    }
+}
+
+// The key page of puzzles first + 1 .. last (counted from 1).
+TSheetPage answer_key_page(const std::vector<TSheetPuzzle>& puzzles, std::size_t first, std::size_t last)
+{
+    std::vector<TSheetItem> items;
+    items.push_back(text(kHeadingRect, "Lösungsschlüssel", 26, true));
+    const std::string range = last == first + 1
+                                  ? "Aufgabe " + std::to_string(last)
+                                  : "Aufgaben " + std::to_string(first + 1) + " bis " + std::to_string(last);
+    items.push_back(text(kHeadingRect, range, 16, false, TSheetItem::TAlign::right));
+    for (std::size_t i = first; i < last; ++i)
+        add_key_entry(items, puzzles[i], static_cast<int>(i + 1),
+                      kKeyEntriesTop + static_cast<double>(i - first) * kKeyEntryHeight);
+    return {std::move(items)};
+}
+
 // A code of the puzzle's equations and pictures: the same puzzle, the same code.
 uint32_t puzzle_code(const TGameState& s)
 {
@@ -141,13 +189,27 @@ std::vector<TSheetPage> worksheet_sheets(const std::vector<TSheetPuzzle>& puzzle
     return pages;
 }
 
+std::vector<TSheetPage> answer_key_sheets(const std::vector<TSheetPuzzle>& puzzles)
+{
+    std::vector<TSheetPage> pages;
+    const std::size_t per_page = kAnswerKeyEntries;
+    for (std::size_t first = 0; first < puzzles.size(); first += per_page)
+        pages.push_back(answer_key_page(puzzles, first, std::min(first + per_page, puzzles.size())));
+    return pages;
+}
+
 std::vector<TSheetPage> class_set_sheets(uint32_t seed, int count, int operand_digits_1, int operand_digits_2,
-                                         int32_t symbol_set_base, bool solutions)
+                                         int32_t symbol_set_base, TAnswers answers)
 {
     std::vector<TSheetPuzzle> puzzles;
     for (const TGameState& s : worksheet_puzzles(seed, count, operand_digits_1, operand_digits_2, symbol_set_base))
         puzzles.push_back({s, sheet_label(s, seed)});
-    return worksheet_sheets(puzzles, solutions, true);
+    std::vector<TSheetPage> pages = worksheet_sheets(puzzles, answers == TAnswers::solution_pages, true);
+    if (answers == TAnswers::answer_key) {
+        std::vector<TSheetPage> key = answer_key_sheets(puzzles);
+        pages.insert(pages.end(), std::make_move_iterator(key.begin()), std::make_move_iterator(key.end()));
+    }
+    return pages;
 }
 
 std::string sheet_label(const TGameState& s, uint32_t seed)

@@ -58,12 +58,20 @@ struct TSheetPuzzle {
 // the pages of a class set name their puzzle's page. Every page ends with its puzzle's label.
 std::vector<TSheetPage> worksheet_sheets(const std::vector<TSheetPuzzle>& puzzles, bool solutions, bool numbered);
 
+// The answer key of a class set, for correcting many sheets at once: kAnswerKeyEntries
+// puzzles a page, each by its number and label (as its sheet names it) over its ten
+// pictures in the order of the sheet's table, each with its digit in a box beneath it.
+inline constexpr int kAnswerKeyEntries = 8;
+std::vector<TSheetPage> answer_key_sheets(const std::vector<TSheetPuzzle>& puzzles);
+
+// What follows a class set's puzzles: nothing, a solution page for each, or an answer key.
+enum class TAnswers { none, solution_pages, answer_key };
+
 // A class set: count puzzles dealt from one seed as the game deals them (worksheet_puzzles),
 // with the given operand digit counts and picture set (the id of its symbol 0), one a
-// page, the pages numbered and each puzzle named by sheet_label; with solutions, their
-// solution pages after them.
+// page, the pages numbered and each puzzle named by sheet_label; then their answers.
 std::vector<TSheetPage> class_set_sheets(uint32_t seed, int count, int operand_digits_1, int operand_digits_2,
-                                         int32_t symbol_set_base, bool solutions);
+                                         int32_t symbol_set_base, TAnswers answers);
 
 // The line that names a puzzle on paper, so that a teacher can match a solution page to its
 // sheet and print the same sheet again: "Nr. 5-3 · 1+1 · Essen und Trinken" for the third

@@ -283,7 +283,8 @@ public:
     val class_set(int count, int digits_1, int digits_2, int set, bool solutions) const
     {
         const int base = raz::kSymbolSetBases[static_cast<std::size_t>(std::clamp(set, 0, 3))];
-        return pages_value(raz::class_set_sheets(seed_, std::clamp(count, 1, 40), digits_1, digits_2, base, solutions));
+        return pages_value(raz::class_set_sheets(seed_, std::clamp(count, 1, 40), digits_1, digits_2, base,
+                                                 solutions ? raz::TAnswers::solution_pages : raz::TAnswers::none));
     }
 
 private:
