@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -279,12 +280,15 @@ public:
     }
 
     // A class set: count puzzles dealt from the page's seed as `razuraviziv --worksheet
-    // --seed` deals them, one a page, numbered, with the solution pages if asked.
-    val class_set(int count, int digits_1, int digits_2, int set, bool solutions) const
+    // --seed` deals them, one a page, numbered, then their answers: "solution-pages" (as
+    // --solutions), "answer-key" (as --answer-key) or none.
+    val class_set(int count, int digits_1, int digits_2, int set, const std::string& answers) const
     {
         const int base = raz::kSymbolSetBases[static_cast<std::size_t>(std::clamp(set, 0, 3))];
-        return pages_value(raz::class_set_sheets(seed_, std::clamp(count, 1, 40), digits_1, digits_2, base,
-                                                 solutions ? raz::TAnswers::solution_pages : raz::TAnswers::none));
+        const raz::TAnswers chosen = answers == "answer-key"       ? raz::TAnswers::answer_key
+                                     : answers == "solution-pages" ? raz::TAnswers::solution_pages
+                                                                   : raz::TAnswers::none;
+        return pages_value(raz::class_set_sheets(seed_, std::clamp(count, 1, 40), digits_1, digits_2, base, chosen));
     }
 
 private:

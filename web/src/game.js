@@ -121,11 +121,11 @@ export class Game {
    * @param {number} operandDigits1
    * @param {number} operandDigits2
    * @param {number} pictureSet
-   * @param {boolean} withSolutions
+   * @param {import("./types").ClassSetAnswers} answers after the puzzles
    * @returns {SheetPage[]}
    */
-  classSet(count, operandDigits1, operandDigits2, pictureSet, withSolutions) {
-    return this.native.classSet(count, operandDigits1, operandDigits2, pictureSet, withSolutions);
+  classSet(count, operandDigits1, operandDigits2, pictureSet, answers) {
+    return this.native.classSet(count, operandDigits1, operandDigits2, pictureSet, answers);
   }
 
   /** @returns {string[]} the picture sets' names, in the order of their items */

@@ -51,6 +51,7 @@ const ui = {
   answerKeys: byId("answer-keys", HTMLParagraphElement),
   print: byId("print", HTMLButtonElement),
   withSolution: byId("with-solution", HTMLInputElement),
+  withAnswerKey: byId("with-answer-key", HTMLInputElement),
   classSet: byId("class-set", HTMLButtonElement),
   classSetCount: byId("class-set-count", HTMLInputElement),
   update: byId("update", HTMLButtonElement),
@@ -280,11 +281,22 @@ function play(game) {
   });
   window.addEventListener("afterprint", () => ui.worksheet.replaceChildren());
   ui.print.addEventListener("click", () => printPages(puzzlePages));
+  // A class set has its solution pages or its answer key, not both: ticking one clears the
+  // other, and a screen reader hears so. "Drucken" knows only the solution page.
+  for (const [box, other, cleared] of /** @type {const} */ ([[ui.withSolution, ui.withAnswerKey, "Lösungsschlüssel aus"],
+    [ui.withAnswerKey, ui.withSolution, "Lösungsblatt aus"]])) {
+    box.addEventListener("change", () => {
+      if (!box.checked || !other.checked) return;
+      other.checked = false;
+      announcer.say([cleared]);
+    });
+  }
   ui.classSet.addEventListener("click", () => {
     const count = Math.min(40, Math.max(1, Math.round(ui.classSetCount.valueAsNumber) || 1));
     ui.classSetCount.value = String(count);
+    const answers = ui.withAnswerKey.checked ? "answer-key" : ui.withSolution.checked ? "solution-pages" : "none";
     printPages(() => game.classSet(count, chosenDigits("operand-1"), chosenDigits("operand-2"),
-      checkedValue("picture-set", 0), ui.withSolution.checked));
+      checkedValue("picture-set", 0), answers));
   });
 
   window.setInterval(() => show(game.tick()), kTickMs);

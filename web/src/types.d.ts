@@ -96,6 +96,10 @@ export interface SheetItem {
 
 export type SheetPage = SheetItem[];
 
+// What follows a class set's puzzles: a solution page for each (as --solutions), an answer
+// key of several puzzles a page (as --answer-key), or nothing.
+export type ClassSetAnswers = "solution-pages" | "answer-key" | "none";
+
 export interface NativeGame {
   start(nowMs: number, operandDigits1: number, operandDigits2: number): Outcome;
   press(nowMs: number, button: number, row: number, column: number): Outcome;
@@ -108,7 +112,7 @@ export interface NativeGame {
   tick(nowMs: number): Outcome;
   view(): View;
   worksheet(withSolution: boolean): SheetPage[];
-  classSet(count: number, operandDigits1: number, operandDigits2: number, pictureSet: number, withSolutions: boolean): SheetPage[];
+  classSet(count: number, operandDigits1: number, operandDigits2: number, pictureSet: number, answers: ClassSetAnswers): SheetPage[];
   delete(): void;
 }
 

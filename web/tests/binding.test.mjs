@@ -214,7 +214,7 @@ test("a class set deals what the desktop's --worksheet deals from the same seed,
   const clock = { now: 0 };
   const game = await wasmGame(5, clock);
   game.start(1, 1);
-  const pages = game.classSet(3, 1, 1, 0, true);
+  const pages = game.classSet(3, 1, 1, 0, "solution-pages");
   assert.equal(pages.length, 6);
   const label = (/** @type {SheetItem[]} */ page) => page.at(-1)?.text;
   assert.deepEqual(pages.map(label), [1, 2, 3, 1, 2, 3].map((n) => `Nr. 5-${n} · 1+1 · Essen und Trinken`));
@@ -225,6 +225,10 @@ test("a class set deals what the desktop's --worksheet deals from the same seed,
     const inNumbers = page.filter((item) => /^\d+\. /.test(item.text)).map((item) => item.text.replace(/^\d+\.\s+/, "").replace(/ /g, ""));
     assert.deepEqual(inNumbers, equations[i], `puzzle ${i + 1}`);
   });
-  assert.equal(game.classSet(99, 1, 1, 0, false).length, 40, "no more than 40");
+  assert.equal(game.classSet(99, 1, 1, 0, "none").length, 40, "no more than 40");
+  // With the answer key: nine puzzles, then the key's two pages, which name eight and one.
+  const keyed = game.classSet(9, 1, 1, 0, "answer-key");
+  const named = keyed.slice(9).map((page) => page.filter((item) => item.text.startsWith("Nr. ")).map((item) => item.text));
+  assert.deepEqual(named, [keyed.slice(0, 8).map(label), [label(keyed[8])]]);
   assert.deepEqual(game.pictureSetNames(), ["Essen und Trinken", "Symbole", "Symbole 2", "Comic-Figuren"]);
 });

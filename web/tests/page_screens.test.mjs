@@ -163,6 +163,32 @@ test("one pixel either side of the design's bounds, each screen shows one whole 
   }
 });
 
+test("in the design's title bar the title, an offer of a new version and each print control stand side by side", { timeout: kTestTimeoutMs }, async () => {
+  for (const [width, height] of [[929, 590], [1366, 657], [1920, 1080]]) {
+    const what = `${width} × ${height}`;
+    const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width, height });
+    // The offer as a new build shows it (the service worker's part is checked with the site).
+    await page.$eval("#update", (offer) => { /** @type {HTMLElement} */ (offer).hidden = false; });
+    const parts = await page.evaluate(() => {
+      const title = document.createRange();
+      title.selectNodeContents(/** @type {Element} */ (document.querySelector(".title-bar h1")));
+      const boxes = [["title", title.getBoundingClientRect()]];
+      for (const selector of ["#update", "#print", "label:has(> #with-solution)", 'label[for="class-set-count"]', "#class-set-count",
+        "label:has(> #with-answer-key)", "#class-set"]) {
+        boxes.push([selector, /** @type {Element} */ (document.querySelector(selector)).getBoundingClientRect()]);
+      }
+      const bar = /** @type {Element} */ (document.querySelector(".title-bar")).getBoundingClientRect();
+      return boxes.map(([name, r]) => ({ name: String(name), left: r.left, right: r.right, top: r.top, bottom: r.bottom,
+        inBar: r.left >= bar.left - 0.5 && r.right <= bar.right + 0.5 && r.top >= bar.top - 0.5 && r.bottom <= bar.bottom + 0.5 }));
+    });
+    assert.deepEqual(parts.filter((p) => !p.inBar).map((p) => p.name), [], `${what}: in the title bar`);
+    for (let i = 1; i < parts.length; ++i) {
+      assert.ok(parts[i - 1].right <= parts[i].left, `${what}: ${parts[i - 1].name} ends at ${parts[i - 1].right}, ${parts[i].name} begins at ${parts[i].left}`);
+    }
+    await context.close();
+  }
+});
+
 test("turning the device lays the page out anew and keeps the game", { timeout: kTestTimeoutMs }, async () => {
   const seed = 21;
   const [state] = nativeStates(seed, ["start 1 1"]);

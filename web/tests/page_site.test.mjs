@@ -379,6 +379,78 @@ test("a class set from the page: one puzzle a page, named, the same puzzles as t
   });
 });
 
+test("a class set with its answer key: after the puzzles, eight a page, each sheet's label over its pictures' digits; the key and the solution pages exclude each other", { timeout: kTestTimeoutMs }, async (t) => {
+  const seed = 23;
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
+    before: (page) => page.evaluateOnNewDocument(() => {
+      /** @type {any} */ (window).printRequests = 0;
+      window.print = () => ++(/** @type {any} */ (window).printRequests);
+    }),
+  });
+  t.after(() => context.close());
+  const click = async (/** @type {string} */ selector) => {
+    const { x, y } = await centreOf(page, selector);
+    await page.mouse.click(x, y);
+  };
+  const ticked = () => page.$$eval(["#with-solution", "#with-answer-key"].join(","),
+    (boxes) => boxes.map((box) => /** @type {HTMLInputElement} */ (box).checked));
+  let requests = 0;
+  const printed = async (/** @type {string} */ button) => {
+    await click(button);
+    await page.waitForFunction((n) => /** @type {any} */ (window).printRequests === n, {}, ++requests);
+  };
+
+  await click("#with-solution");
+  // Pressed on its words, the key's box is ticked and the solution pages' cleared.
+  await click('label:has(> #with-answer-key)');
+  assert.deepEqual(await ticked(), [false, true]);
+  assert.equal(await textOf(page, "#announce"), "Lösungsblatt aus");
+  await page.click("#class-set-count", { count: 3 });
+  await page.keyboard.type("9");
+  await printed("#class-set");
+
+  const sheets = await page.$$eval("#worksheet .sheet", (all) => all.map((sheet) => {
+    const items = [...sheet.children];
+    return {
+      labels: items.map((item) => item.textContent ?? "").filter((text) => text.startsWith("Nr. ")),
+      digits: items.filter((item) => item.classList.contains("sheet-box")).map((box) => Number(box.textContent)),
+    };
+  }));
+  assert.equal(sheets.length, 9 + 2, "nine puzzles, then the key's two pages");
+  const labels = Array.from({ length: 9 }, (_, i) => `Nr. ${seed}-${i + 1} · 1+1 · Essen und Trinken`);
+  assert.deepEqual(sheets.slice(0, 9).map((sheet) => sheet.labels), labels.map((label) => [label]), "each sheet's label");
+  assert.deepEqual(sheets.slice(9).map((sheet) => sheet.labels), [labels.slice(0, 8), labels.slice(8)], "the key names them in order");
+  // The digits of each puzzle's ten pictures in the order of its table, as the game deals them.
+  const dealt = nativeStates(seed, ["start 1 1", ...Array.from({ length: 8 }, () => "new 1 1")]);
+  assert.deepEqual(sheets.slice(9).map((sheet) => sheet.digits), [dealt.slice(0, 8).flatMap((state) => state.rows), dealt[8].rows]);
+
+  // On paper: each key entry's line, then its digits.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-answer-key-"));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const file = path.join(dir, "schluessel.pdf");
+  await page.pdf({ path: file, preferCSSPageSize: true });
+  const pages = execFileSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" }).replace(/[^\S\f]+/g, " ").split("\f").filter((text) => text.trim());
+  assert.equal(pages.length, 11);
+  assert.ok(pages[9].includes("Lösungsschlüssel") && pages[10].includes("Aufgabe 9"));
+  labels.forEach((label, i) => {
+    const entry = `Aufgabe ${i + 1} ${label} ${dealt[i].rows.join(" ")} `;
+    assert.ok(pages[i < 8 ? 9 : 10].includes(entry), entry);
+  });
+  await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+
+  // By keyboard: Space on the solution pages' box ticks it and clears the key's.
+  await page.focus("#with-solution");
+  await page.keyboard.press("Space");
+  assert.deepEqual(await ticked(), [true, false]);
+  assert.equal(await textOf(page, "#announce"), "Lösungsschlüssel aus");
+  // "Drucken" has no key: with the key ticked, it prints the puzzle alone.
+  await page.focus("#with-answer-key");
+  await page.keyboard.press("Space");
+  assert.deepEqual(await ticked(), [false, true]);
+  await printed("#print");
+  assert.equal(await page.$$eval("#worksheet .sheet", (all) => all.length), 1);
+});
+
 test("a class set in each picture set names that set and shows its pictures; an emptied count prints one sheet", { timeout: kTestTimeoutMs }, async (t) => {
   const seed = 41;
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
