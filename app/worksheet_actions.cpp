@@ -75,6 +75,8 @@ void TWorksheetActions::print_worksheet()
 #endif
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(raz::worksheet_title());
+    // The sheet that Ctrl+S saves, unless the dialog chooses other paper or margins.
+    printer.setPageLayout(raz::worksheet_page_layout(raz::paper_for(QLocale())));
     QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (dialog.exec() != QDialog::Accepted)

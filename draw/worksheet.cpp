@@ -33,7 +33,7 @@ void set_up_pdf(QPdfWriter& pdf, QPageSize::PageSizeId paper)
 {
     pdf.setTitle(worksheet_title());
     pdf.setCreator(QStringLiteral("Razuraviziv"));
-    pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter));
+    pdf.setPageLayout(worksheet_page_layout(paper));
 }
 
 // The flags of QPainter::drawText for an alignment of an item.
@@ -118,6 +118,11 @@ void paint_worksheet_page(QPainter& painter, const QRectF& paint_rect, const TSh
 bool paint_worksheet(QPagedPaintDevice& device, const std::vector<TSheetPage>& pages, const TProgress& progress)
 {
     return paint_pages(device, pages, progress, draw_picture_record);
+}
+
+QPageLayout worksheet_page_layout(QPageSize::PageSizeId paper)
+{
+    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter);
 }
 
 QString worksheet_title()

@@ -6,6 +6,7 @@
 
 #include "worksheet_sheets.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 
 #include <functional>
@@ -30,7 +31,11 @@ using TProgress = std::function<void(int done, int total)>;
 bool paint_worksheet(QPagedPaintDevice& device, const std::vector<TSheetPage>& pages,
                      const TProgress& progress = {});
 
-// Writes the pages as a PDF document on the given paper, with the margins of kPdfMarginsMm;
+// The page of a worksheet on the given paper, printed or written as PDF: upright, with the
+// margins of kPdfMarginsMm, so that both put the same sheet on paper.
+QPageLayout worksheet_page_layout(QPageSize::PageSizeId paper);
+
+// Writes the pages as a PDF document on the given paper, in worksheet_page_layout;
 // each picture is written once and shown wherever it stands. Returns false when the device
 // cannot be written. Throws TPictureError.
 bool write_worksheet_pdf(QIODevice& out, const std::vector<TSheetPage>& pages, QPageSize::PageSizeId paper,

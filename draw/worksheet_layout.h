@@ -22,7 +22,7 @@ QTransform sheet_to_page(const QRectF& paint_rect);
 // America and Asia that use it, A4 everywhere else.
 QPageSize::PageSizeId paper_for(const QLocale& locale);
 
-// The margins of a worksheet written as PDF, in millimetres.
+// The margins of a worksheet on paper, printed or written as PDF, in millimetres.
 inline constexpr QMarginsF kPdfMarginsMm{15, 15, 15, 15};
 
 }  // namespace raz

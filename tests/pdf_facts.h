@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace raz::testing {
 
 struct TPdfFacts {
@@ -70,6 +72,34 @@ inline TPdfFacts pdf_facts(const QString& file)
             facts.fonts_embedded = false;
     }
     return facts;
+}
+
+// A word of a PDF page as poppler reads it (pdftotext -bbox): its box in points from the
+// page's top-left corner.
+struct TPdfWord {
+    QString text;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// The words of one page, in the order of the page's text; empty where poppler's tools are
+// missing.
+inline std::vector<TPdfWord> pdf_words(const QString& file, int page)
+{
+    const QString html = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                                QString::number(page), QStringLiteral("-l"),
+                                                                QString::number(page), file, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<TPdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
 }
 
 // One page of a PDF as poppler draws it (pdftoppm, 50 dpi, grey), or a null image where

@@ -83,6 +83,21 @@ protected:
         press_keys(Qt::Key_S);
     }
 
+    // Prints with Ctrl+P on the printer of this headless machine, a PDF file of the given name.
+    void print_to(const QString& file)
+    {
+        in_dialog<QPrintDialog>([file](QPrintDialog* dialog) {
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(printers, nullptr);
+            ASSERT_NE(name, nullptr);
+            printers->setCurrentIndex(printers->count() - 1);
+            name->setText(file);
+            dialog->accept();
+        });
+        press_keys(Qt::Key_P);
+    }
+
     // Picks an entry of the task panel's menu, opened by a right press, by its text.
     void pick_from_menu(const QString& text)
     {
@@ -279,22 +294,43 @@ TEST_F(WindowWorksheet, CtrlPPrintsTheWorksheet)
 #endif
     const TProgress before = progress();
     const QString file = dir.filePath(QStringLiteral("gedruckt.pdf"));
-    in_dialog<QPrintDialog>([file](QPrintDialog* dialog) {
-        // The printer of this headless machine: a PDF file.
-        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_NE(printers, nullptr);
-        ASSERT_NE(name, nullptr);
-        printers->setCurrentIndex(printers->count() - 1);
-        name->setText(file);
-        dialog->accept();
-    });
-    press_keys(Qt::Key_P);
+    print_to(file);
     const TPdfFacts pdf = pdf_facts(file);
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("Datum:")));
     EXPECT_EQ(pdf.bitmaps, 0);
     expect_unchanged(before);
+}
+
+// Printed or saved, the puzzle is the same sheet: the same paper, the same margins (15 mm, the
+// sheet as wide as fits between them), every word at the same place.
+TEST_F(WindowWorksheet, PrintedAndSavedThePuzzleIsTheSamePage)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows prints through its own print dialog, which no test can answer";
+#endif
+    const QString printed = dir.filePath(QStringLiteral("gedruckt.pdf"));
+    const QString saved = dir.filePath(QStringLiteral("gespeichert.pdf"));
+    print_to(printed);
+    save_as(saved);
+    const TPdfFacts printed_facts = pdf_facts(printed);
+    if (!printed_facts.read_by_poppler)
+        GTEST_SKIP() << "no poppler to read the pages";
+    EXPECT_EQ(printed_facts.page_size, pdf_facts(saved).page_size);
+    const std::vector<TPdfWord> on_paper = pdf_words(printed, 1);
+    const std::vector<TPdfWord> in_file = pdf_words(saved, 1);
+    ASSERT_EQ(on_paper.size(), in_file.size());
+    ASSERT_GT(in_file.size(), 10u);
+    for (std::size_t i = 0; i < in_file.size(); ++i) {
+        EXPECT_EQ(on_paper[i].text, in_file[i].text);
+        EXPECT_NEAR(on_paper[i].left, in_file[i].left, 0.3) << in_file[i].text.toStdString();
+        EXPECT_NEAR(on_paper[i].top, in_file[i].top, 0.3) << in_file[i].text.toStdString();
+    }
+    // The heading begins at the left margin, its ascent a little below the top one.
+    constexpr double kMargin = 15 / 25.4 * 72;
+    EXPECT_EQ(in_file.front().text, QStringLiteral("Razuraviziv"));
+    EXPECT_NEAR(in_file.front().left, kMargin, 1.5);
+    EXPECT_NEAR(in_file.front().top, kMargin, 8);
 }
 
 // Qt's own dialogs speak German as the game does, whatever the system's language (the test
