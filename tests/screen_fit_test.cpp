@@ -1,8 +1,11 @@
 // The window with its frame fits the screen: where the desktop's scale would make it larger
-// than the screen (a 1366 × 768 laptop at 125 %), the screen gets the largest scale at which
-// it fits. Each run of the window test uses one headless desktop of tests/screens/.
+// than the screen (a 1366 × 768 laptop at 125 %, a projector's 1024 × 768 at 100 %), the
+// screen gets the largest scale at which it fits. Each run of the window test uses one
+// headless desktop of tests/screens/.
 
+#include "answer_panel.h"
 #include "fzizode.h"
+#include "panel_geometry.h"
 #include "screen_fit.h"
 #include "seeded_random.h"
 
@@ -11,15 +14,20 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <optional>
 
 namespace raz {
 namespace {
 
-TEST(FittingScale, KeepsTheDesktopsScaleWhereTheWindowFitsAndShrinksItOnlyDownToOne)
+TEST(FittingScale, KeepsTheDesktopsScaleWhereTheWindowFitsAndShrinksItDownToTheSmallest)
 {
     const QSize client(1032, 626);
     const QMargins frame(6, 38, 6, 6);  // 1044 × 670 with the frame
@@ -28,43 +36,78 @@ TEST(FittingScale, KeepsTheDesktopsScaleWhereTheWindowFitsAndShrinksItOnlyDownTo
         QSize available;
         double desktop_scale;
         double expected;
+        double smallest = kSmallestFittingScale;
     } cases[] = {
         {"fits at 100 %", {1366, 728}, 1.0, 1.0},
-        {"too small at 100 % stays at 100 %", {1024, 560}, 1.0, 1.0},
-        {"scaled down by the desktop is left alone", {800, 600}, 0.75, 0.75},
+        {"a full HD screen", {1920, 1080}, 1.0, 1.0},
+        {"1280 × 800", {1280, 800}, 1.0, 1.0},
+        {"fits exactly at 100 %", {1044, 670}, 1.0, 1.0},
+        {"a projector's 1024 × 768: the width decides", {1024, 768}, 1.0, 0.98},
+        {"1024 × 768 with a panel of 40", {1024, 728}, 1.0, 0.98},
+        {"a netbook's 1024 × 600: the height decides, 0.89 would lose a pixel", {1024, 600}, 1.0, 0.88},
+        {"1024 × 600 with a panel of 40", {1024, 560}, 1.0, 0.82},
+        {"800 × 600", {800, 600}, 1.0, 0.76},
+        {"640 × 480: 0.61 and 0.6 would lose a pixel, the window alone fits", {640, 480}, 1.0, 0.62},
+        {"smaller than the smallest scale fits", {320, 240}, 1.0, 0.62},
+        {"scaled down by the desktop, where the window fits", {800, 600}, 0.75, 0.75},
+        {"scaled down by the desktop below the smallest scale", {320, 240}, 0.5, 0.5},
         {"fits at 125 %", {1920, 1040}, 1.25, 1.25},
         {"fits exactly at 125 %", {1305, 838}, 1.25, 1.25},
         {"a pixel too low at 125 %", {1305, 837}, 1.25, 1.24},
         {"laptop at 125 %: the height decides", {1366, 728}, 1.25, 1.08},
         {"laptop at 150 %", {1366, 768}, 1.5, 1.14},
         {"narrow at 200 %: the width decides", {1200, 1600}, 2.0, 1.14},
-        {"too small even at 100 %", {1024, 600}, 1.25, 1.0},
+        {"1024 × 600 at 125 %", {1024, 600}, 1.25, 0.88},
+        // Where Qt paints at no ratio below 1.
+        {"1024 × 768 where Qt paints at 100 % at the least", {1024, 768}, 1.0, 1.0, 1.0},
+        {"1024 × 600 at 125 % there", {1024, 600}, 1.25, 1.0, 1.0},
+        {"laptop at 125 % there", {1366, 728}, 1.25, 1.08, 1.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
-        const double scale = fitting_scale(c.available, client, frame, c.desktop_scale);
+        const double scale = fitting_scale(c.available, client, frame, c.desktop_scale, c.smallest);
         EXPECT_DOUBLE_EQ(scale, c.expected);
-        if (scale > 1.0) {
-            // The window with its frame fits at that scale.
-            EXPECT_LE(client.grownBy(frame).width() * scale, c.available.width());
-            EXPECT_LE(client.grownBy(frame).height() * scale, c.available.height());
+        // Qt takes the window's size to device pixels and back, rounding each time: the design's
+        // size comes back (a window the desktop scales is not the fit's to mend).
+        const auto size_kept = [&](double at) { return (QSizeF((QSizeF(client) * at).toSize()) / at).toSize() == client; };
+        if (scale != c.desktop_scale) {
+            EXPECT_TRUE(size_kept(scale));
+        }
+        const QSize outer = client.grownBy(frame);
+        const auto fits = [&](double at) {
+            return outer.width() * at <= c.available.width() && outer.height() * at <= c.available.height();
+        };
+        if (scale > std::max(0.62, c.smallest)) {
+            // The window with its frame fits at that scale, and at no larger one that keeps its
+            // size (up to the desktop's own).
+            EXPECT_TRUE(fits(scale));
+            for (double larger = scale + 0.01; larger < c.desktop_scale - 0.001; larger += 0.01)
+                EXPECT_FALSE(fits(larger) && size_kept(larger)) << larger;
         }
     }
 }
 
-// The desktops of tests/screens/, by screen: its scale before and after fitting.
+// The screens of the desktops of tests/screens/, by name: their scale before fitting (none
+// where runs differ) and after, where Qt paints below 100 % (otherwise 100 % at the least).
 struct TScreenCase {
-    double desktop_scale;
-    bool shrinks;
+    std::optional<double> desktop_scale;
+    double fitted;
 };
+
+double expected_fit(const TScreenCase& c)
+{
+    return paints_below_one() ? c.fitted : std::max(1.0, c.fitted);
+}
 
 const std::map<QString, TScreenCase>& screen_cases()
 {
     static const std::map<QString, TScreenCase> cases{
-        {QStringLiteral("laptop"), {0.0, true}},  // 1366 × 768 at 125 % or 150 %
-        {QStringLiteral("desktop"), {1.25, false}},
-        {QStringLiteral("netbook"), {1.0, false}},
-        {QStringLiteral("monitor"), {1.5, false}},
+        {QStringLiteral("laptop"), {std::nullopt, 1.14}},  // 1366 × 768 at 125 % or 150 %
+        {QStringLiteral("desktop"), {1.25, 1.25}},
+        {QStringLiteral("monitor"), {1.5, 1.5}},
+        {QStringLiteral("projector"), {1.0, 0.98}},  // 1024 × 768: the window is 1044 wide
+        {QStringLiteral("netbook"), {1.0, 0.88}},    // 1024 × 600
+        {QStringLiteral("school-pc"), {1.0, 0.76}},  // 800 × 600
     };
     return cases;
 }
@@ -80,16 +123,10 @@ TEST(ScreenFit, EveryScreenTooSmallForTheWindowAtItsScaleGetsALowerOne)
         SCOPED_TRACE(screen->name().toStdString());
         const auto known = screen_cases().find(screen->name());
         ASSERT_NE(known, screen_cases().end()) << "a screen the test does not know";
-        const double before = desktop_scale[screen];
-        const double after = screen->devicePixelRatio();
-        if (known->second.shrinks) {
-            EXPECT_GT(before, 1.0);
-            EXPECT_LT(after, before);
-            EXPECT_GT(after, 1.0);  // 768 pixels leave room for more than 100 %
-        } else {
-            EXPECT_DOUBLE_EQ(before, known->second.desktop_scale);
-            EXPECT_DOUBLE_EQ(after, before);
+        if (known->second.desktop_scale) {
+            EXPECT_DOUBLE_EQ(desktop_scale[screen], *known->second.desktop_scale);
         }
+        EXPECT_NEAR(screen->devicePixelRatio(), expected_fit(known->second), 1e-9);
     }
 }
 
@@ -113,8 +150,63 @@ TEST(ScreenFit, TheWholeWindowLiesOnTheScreenWhereverThatIsPossible)
         // The title bar and the bottom row (score and errors) included.
         EXPECT_TRUE(available.contains(frame));
     } else {
-        // Too large even at 100 %: the title bar stays on the screen, to move the window by.
-        EXPECT_EQ(frame.topLeft(), available.topLeft());
+        // Too large even at 100 %, where Qt paints at no less (down to 800 × 600 it fits
+        // elsewhere): the title bar stays on the screen, to move the window by.
+        EXPECT_FALSE(paints_below_one());
+        if (frame.width() > available.width()) {
+            EXPECT_EQ(frame.left(), available.left());
+        }
+        if (frame.height() > available.height()) {
+            EXPECT_EQ(frame.top(), available.top());
+        }
+    }
+}
+
+// Presses the right button at a pixel of the window's screen, as the window system hands it
+// over: in whole device pixels, which Qt takes to the window's units by the screen's factor.
+void press_device_pixel(QWidget& window, QPoint window_px)
+{
+    QWindow* handle = window.windowHandle();
+    const QPoint global_px = QHighDpi::toNativePixels(handle->geometry().topLeft(), handle) + window_px;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton;
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            handle, QPointF(window_px), QPointF(global_px), held, Qt::RightButton, type);
+    }
+}
+
+TEST(ScreenFit, APressOnTheScreensPixelsOfACellPicksThatCell)
+{
+    fit_screens_to_window(kWindowClientSize);
+    testing::TManualTime time;
+    TSeededRandom random(1);
+    Tfzizode window(random, time, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto* panel = window.findChild<TAnswerPanel*>(QStringLiteral("PaintBox2"));
+    ASSERT_NE(panel, nullptr);
+    const qreal dpr = window.devicePixelRatioF();
+    // Where the panel's painting starts in the window's device pixels: on a whole one
+    // (paint_box.cpp).
+    const QPointF origin = (QPointF(panel->mapTo(&window, QPoint(0, 0))) * dpr);
+    const QPointF painted_at(std::round(origin.x()), std::round(origin.y()));
+    for (const auto& [row, column] : {std::pair{1, 0}, std::pair{1, kHelpColumn}, std::pair{5, 5}, std::pair{7, 3},
+                                      std::pair{10, 0}, std::pair{10, kHelpColumn}}) {
+        const QRectF place = QRectF(answer_cell(row, column));
+        const QRectF cell_px(painted_at + place.topLeft() * dpr, place.size() * dpr);
+        SCOPED_TRACE(QStringLiteral("cell %1, %2 at pixel ratio %3: device pixels %4, %5 to %6, %7")
+                         .arg(row).arg(column).arg(dpr).arg(cell_px.left()).arg(cell_px.top())
+                         .arg(cell_px.right()).arg(cell_px.bottom()).toStdString());
+        // Its centre, and the pixels a pixel inside each of its corners.
+        const int left = static_cast<int>(std::ceil(cell_px.left())) + 1;
+        const int top = static_cast<int>(std::ceil(cell_px.top())) + 1;
+        const int right = static_cast<int>(std::floor(cell_px.right())) - 2;
+        const int bottom = static_cast<int>(std::floor(cell_px.bottom())) - 2;
+        for (const QPoint pixel : {cell_px.center().toPoint(), QPoint(left, top), QPoint(right, top),
+                                   QPoint(left, bottom), QPoint(right, bottom)}) {
+            press_device_pixel(window, pixel);
+            EXPECT_EQ(panel->cursor(), (TGridCursor{row, column})) << "pressed at " << pixel.x() << ", " << pixel.y();
+        }
     }
 }
 
