@@ -122,10 +122,6 @@ if [ "$(id -u)" -eq 0 ]; then
     full=$dir/full
     mknod "$full" c 1 7
 fi
-chmod u+w "$dir/locked"
-
-[ "$failures" -eq 0 ] && echo "worksheets: all checks passed"
-exit $((failures > 0))
 refused "a full disk" "$full lässt sich nicht schreiben: Auf dem Datenträger ist kein Platz mehr frei." \
     run --worksheet "$full" --count 2
 [ -c "$full" ] || fail "the device $full has been replaced"
@@ -149,3 +145,7 @@ cmp -s "$dir/three.pdf" "$dir/locked/kept.pdf" || fail "the file that was there 
 refused "a read-only file" "$dir/own/kept.pdf lässt sich nicht schreiben: Die Datei ist schreibgeschützt." \
     run_as_user --worksheet "$dir/own/kept.pdf" --count 2
 cmp -s "$dir/three.pdf" "$dir/own/kept.pdf" || fail "the read-only file changed"
+chmod u+w "$dir/locked"
+
+[ "$failures" -eq 0 ] && echo "worksheets: all checks passed"
+exit $((failures > 0))
