@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -76,7 +75,7 @@ void TWorksheetActions::print_worksheet()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(raz::worksheet_title());
     // The sheet that Ctrl+S saves, unless the dialog chooses other paper or margins.
-    printer.setPageLayout(raz::worksheet_page_layout(raz::paper_for(QLocale())));
+    printer.setPageLayout(raz::worksheet_page_layout(raz::worksheet_paper()));
     QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (dialog.exec() != QDialog::Accepted)
@@ -104,7 +103,7 @@ void TWorksheetActions::save_worksheet_pdf()
     raz::TWorksheetFile file(dialog.selectedFiles().constFirst());
     bool written = false;
     try {
-        written = file.open() && raz::write_worksheet_pdf(file.device(), pages(), raz::paper_for(QLocale())) &&
+        written = file.open() && raz::write_worksheet_pdf(file.device(), pages(), raz::worksheet_paper()) &&
                   file.commit();
     } catch (const raz::TPictureError& e) {
         tell_failure(QString::fromStdString(e.what()));

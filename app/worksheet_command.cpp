@@ -9,7 +9,6 @@
 
 #include <QGuiApplication>
 #include <QHashFunctions>
-#include <QLocale>
 
 namespace raz {
 namespace {
@@ -50,7 +49,7 @@ int write_worksheet_command(const TWorksheetRequest& request, uint32_t seed, int
     if (!file.open())
         return refuse_to_write(file.failure());
     try {
-        if (!write_worksheet_pdf(file.device(), pages, paper_for(QLocale::system()), progress))
+        if (!write_worksheet_pdf(file.device(), pages, worksheet_paper(), progress))
             return refuse_to_write(file.failure());
     } catch (const TPictureError& e) {
         return refuse_to_write(cannot_write(request.file, QString::fromStdString(e.what())));

@@ -13,9 +13,11 @@ QTransform sheet_to_page(const QRectF& paint_rect)
     return QTransform::fromTranslate(left, paint_rect.top()).scale(scale, scale);
 }
 
-QPageSize::PageSizeId paper_for(const QLocale& locale)
+namespace {
+
+QPageSize::PageSizeId paper_for(QLocale::Territory territory)
 {
-    switch (locale.territory()) {
+    switch (territory) {
     case QLocale::UnitedStates:
     case QLocale::Canada:
     case QLocale::Mexico:
@@ -32,6 +34,41 @@ QPageSize::PageSizeId paper_for(const QLocale& locale)
     default:
         return QPageSize::A4;
     }
+}
+
+// The country of a locale's name, language_COUNTRY.CODESET@MODIFIER; none without one.
+QLocale::Territory territory_of(const QByteArray& locale_name)
+{
+    const qsizetype underscore = locale_name.indexOf('_');
+    if (underscore < 0)
+        return QLocale::AnyTerritory;
+    QByteArray code = locale_name.mid(underscore + 1);
+    for (const char end : {'.', '@'}) {
+        if (const qsizetype at = code.indexOf(end); at >= 0)
+            code.truncate(at);
+    }
+    return QLocale::codeToTerritory(QString::fromLatin1(code));
+}
+
+}  // namespace
+
+QPageSize::PageSizeId paper_for(const QLocale& locale)
+{
+    return paper_for(locale.territory());
+}
+
+QPageSize::PageSizeId paper_for(const TLocaleVariables& variables, const QLocale& system)
+{
+    for (const QByteArray* name : {&variables.lc_all, &variables.lc_paper, &variables.lang}) {
+        if (!name->isEmpty())
+            return paper_for(territory_of(*name));
+    }
+    return paper_for(system);
+}
+
+QPageSize::PageSizeId worksheet_paper()
+{
+    return paper_for(TLocaleVariables{qgetenv("LC_ALL"), qgetenv("LC_PAPER"), qgetenv("LANG")}, QLocale::system());
 }
 
 }  // namespace raz

@@ -18,7 +18,9 @@
 #include <QPrintDialog>
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,35 @@
 
 namespace raz::testing {
 namespace {
+
+// Variables of the environment set (or, given null, unset) for as long as it lives.
+class TEnvironment {
+public:
+    TEnvironment(std::initializer_list<std::pair<const char*, const char*>> variables)
+    {
+        for (const auto& [name, value] : variables) {
+            saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            if (value)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+    }
+    ~TEnvironment()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+    TEnvironment(const TEnvironment&) = delete;
+    TEnvironment& operator=(const TEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
 
 class WindowWorksheet : public WindowTest {
 protected:
@@ -302,13 +333,14 @@ TEST_F(WindowWorksheet, CtrlPPrintsTheWorksheet)
     expect_unchanged(before);
 }
 
-// Printed or saved, the puzzle is the same sheet: the same paper, the same margins (15 mm, the
-// sheet as wide as fits between them), every word at the same place.
+// Printed or saved, the puzzle is the same sheet: the paper of the paper's locale, the same
+// margins (15 mm, the sheet as large as fits between them), every word at the same place.
 TEST_F(WindowWorksheet, PrintedAndSavedThePuzzleIsTheSamePage)
 {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows prints through its own print dialog, which no test can answer";
 #endif
+    const TEnvironment letter{{"LC_ALL", nullptr}, {"LC_PAPER", "en_US.UTF-8"}, {"LANG", "de_DE.UTF-8"}};
     const QString printed = dir.filePath(QStringLiteral("gedruckt.pdf"));
     const QString saved = dir.filePath(QStringLiteral("gespeichert.pdf"));
     print_to(printed);
@@ -316,7 +348,8 @@ TEST_F(WindowWorksheet, PrintedAndSavedThePuzzleIsTheSamePage)
     const TPdfFacts printed_facts = pdf_facts(printed);
     if (!printed_facts.read_by_poppler)
         GTEST_SKIP() << "no poppler to read the pages";
-    EXPECT_EQ(printed_facts.page_size, pdf_facts(saved).page_size);
+    EXPECT_EQ(printed_facts.page_size, QStringLiteral("612 x 792 pts (letter)"));
+    EXPECT_EQ(pdf_facts(saved).page_size, QStringLiteral("612 x 792 pts (letter)"));
     const std::vector<TPdfWord> on_paper = pdf_words(printed, 1);
     const std::vector<TPdfWord> in_file = pdf_words(saved, 1);
     ASSERT_EQ(on_paper.size(), in_file.size());
@@ -326,10 +359,14 @@ TEST_F(WindowWorksheet, PrintedAndSavedThePuzzleIsTheSamePage)
         EXPECT_NEAR(on_paper[i].left, in_file[i].left, 0.3) << in_file[i].text.toStdString();
         EXPECT_NEAR(on_paper[i].top, in_file[i].top, 0.3) << in_file[i].text.toStdString();
     }
-    // The heading begins at the left margin, its ascent a little below the top one.
+    // Between margins of 15 mm on Letter (612 × 792 pt) the sheet of 478 × 690 is as tall as
+    // fits and centred from left to right: the heading begins at its left edge, its ascent a
+    // little below the top margin.
     constexpr double kMargin = 15 / 25.4 * 72;
+    constexpr double kScale = (792 - 2 * kMargin) / 690;
+    constexpr double kSheetLeft = kMargin + (612 - 2 * kMargin - 478 * kScale) / 2;
     EXPECT_EQ(in_file.front().text, QStringLiteral("Razuraviziv"));
-    EXPECT_NEAR(in_file.front().left, kMargin, 1.5);
+    EXPECT_NEAR(in_file.front().left, kSheetLeft, 1.5);
     EXPECT_NEAR(in_file.front().top, kMargin, 8);
 }
 

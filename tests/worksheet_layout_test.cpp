@@ -96,5 +96,42 @@ TEST(WorksheetLayout, PaperIsLetterInNorthAmericaAndA4InGermanSpeakingCountries)
         EXPECT_EQ(paper_for(QLocale(QString::fromLatin1(c.locale))), c.paper) << c.locale;
 }
 
+// LC_ALL before LC_PAPER before LANG, each read for its country alone: whether the locale is
+// installed does not matter.
+TEST(WorksheetLayout, PaperFollowsLcAllThenLcPaperThenLang)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const struct {
+        TLocaleVariables variables;
+        QLocale system;
+        QPageSize::PageSizeId paper;
+    } cases[] = {
+        {{"", "", "de_DE.UTF-8"}, american, QPageSize::A4},
+        {{"", "", "en_US.UTF-8"}, german, QPageSize::Letter},
+        {{"", "de_DE.UTF-8", "en_US.UTF-8"}, american, QPageSize::A4},
+        {{"", "en_US.UTF-8", "de_DE.UTF-8"}, german, QPageSize::Letter},
+        {{"de_DE.UTF-8", "en_US.UTF-8", "en_US.UTF-8"}, american, QPageSize::A4},
+        {{"en_US.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8"}, german, QPageSize::Letter},
+        {{"", "fr_CA.UTF-8", ""}, german, QPageSize::Letter},
+        {{"", "", "es_MX"}, german, QPageSize::Letter},
+        {{"", "", "en_PH.ISO-8859-1"}, german, QPageSize::Letter},
+        {{"", "", "de_AT@euro"}, american, QPageSize::A4},
+        {{"", "", "sr_RS@latin"}, american, QPageSize::A4},
+        // A locale without a country is the C library's own, on A4.
+        {{"C", "en_US.UTF-8", "en_US.UTF-8"}, american, QPageSize::A4},
+        {{"", "POSIX", "en_US.UTF-8"}, american, QPageSize::A4},
+        {{"", "", "C.UTF-8"}, american, QPageSize::A4},
+        {{"", "", "xx_YY.UTF-8"}, american, QPageSize::A4},
+        // None set: the system's locale.
+        {{"", "", ""}, american, QPageSize::Letter},
+        {{"", "", ""}, german, QPageSize::A4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paper_for(c.variables, c.system), c.paper)
+            << "LC_ALL=" << c.variables.lc_all.constData() << " LC_PAPER=" << c.variables.lc_paper.constData()
+            << " LANG=" << c.variables.lang.constData() << ", system " << c.system.name().toStdString();
+}
+
 }  // namespace
 }  // namespace raz

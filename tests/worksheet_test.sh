@@ -64,6 +64,15 @@ echo "== Letter in the United States"
 LC_ALL=en_US.UTF-8 "$program" --worksheet "$dir/letter.pdf" --seed 5 >/dev/null 2>&1 || fail "letter: status $?"
 pdfinfo "$dir/letter.pdf" | grep -q "^Page size: *612 x 792 pts (letter)" || fail "not Letter: $(pdfinfo "$dir/letter.pdf" | grep 'Page size')"
 "$check" "$dir/letter.pdf" 5 1 1+1 0 || fail "letter: the page is not drawn as the puzzle deals"
+# The paper's locale before the language's, LC_ALL before both.
+for settings in "LANG=en_US.UTF-8 LC_PAPER=de_DE.UTF-8:595 x 842 pts (A4)" \
+    "LANG=de_DE.UTF-8 LC_PAPER=en_US.UTF-8:612 x 792 pts (letter)" \
+    "LANG=en_US.UTF-8 LC_PAPER=en_US.UTF-8 LC_ALL=de_DE.UTF-8:595 x 842 pts (A4)"; do
+    # shellcheck disable=SC2086
+    env -u LC_ALL -u LC_PAPER -u LANG ${settings%%:*} "$program" --worksheet "$dir/paper.pdf" --seed 5 >/dev/null 2>&1 ||
+        fail "${settings%%:*}: status $?"
+    pdfinfo "$dir/paper.pdf" | grep -qF "${settings#*:}" || fail "${settings%%:*}: $(pdfinfo "$dir/paper.pdf" | grep 'Page size')"
+done
 
 echo "== The same seed, the same file but for its date"
 run --worksheet "$dir/a.pdf" --count 4 --seed 77 --solutions >/dev/null 2>&1
