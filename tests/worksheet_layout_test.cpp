@@ -9,12 +9,18 @@
 
 #include "example_puzzles.h"
 #include "image_checks.h"
+#include "pdf_facts.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace raz {
 namespace {
@@ -94,6 +100,49 @@ TEST(WorksheetLayout, PaperIsLetterInNorthAmericaAndA4InGermanSpeakingCountries)
     };
     for (const auto& c : cases)
         EXPECT_EQ(paper_for(QLocale(QString::fromLatin1(c.locale))), c.paper) << c.locale;
+}
+
+// On a solution page, read back from the PDF: the ten lines' numbers end in one column and
+// their equations begin in one, in each of the two columns of five, "10." as "6.".
+TEST(WorksheetLayout, TheSolutionPagesEquationsBeginInOneColumnAfterTheirNumbers)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("loesung.pdf"));
+    {
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        const TGameState widest = testing::example_board(testing::kExample1, 2, 2, 169);
+        ASSERT_TRUE(write_worksheet_pdf(pdf, worksheet_sheets({{widest, ""}}, true, false), QPageSize::A4));
+    }
+    if (!testing::pdf_facts(file).read_by_poppler)
+        GTEST_SKIP() << "no poppler to read the page";
+    const std::vector<testing::TPdfWord> words = testing::pdf_words(file, 2);
+    struct TLine {
+        testing::TPdfWord number, first;
+    };
+    // Each number with the word next to it on its right.
+    std::vector<TLine> lines;
+    for (int n = 1; n <= kEquationCount; ++n) {
+        const auto number = std::find_if(words.begin(), words.end(), [n](const testing::TPdfWord& w) {
+            return w.text == QStringLiteral("%1.").arg(n);
+        });
+        ASSERT_NE(number, words.end()) << n;
+        const testing::TPdfWord* first = nullptr;
+        for (const testing::TPdfWord& w : words) {
+            if (std::abs(w.top - number->top) < 1 && w.left > number->right && (!first || w.left < first->left))
+                first = &w;
+        }
+        ASSERT_NE(first, nullptr) << n;
+        lines.push_back({*number, *first});
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TLine& top_of_column = lines[i < 5 ? 0 : 5];
+        const std::string line = lines[i].number.text.toStdString();
+        EXPECT_EQ(lines[i].first.text, QString::number(testing::kExample1[i].a)) << line;
+        EXPECT_NEAR(lines[i].number.right, top_of_column.number.right, 0.2) << line << ": its number's end";
+        EXPECT_NEAR(lines[i].first.left, top_of_column.first.left, 0.2) << line << ": its equation's start";
+    }
+    EXPECT_GT(lines[5].first.left, lines[4].first.left + 200) << "the second column";
 }
 
 // LC_ALL before LC_PAPER before LANG, each read for its country alone: whether the locale is

@@ -115,8 +115,8 @@ TEST(WorksheetSheets, ASolutionPageHasTheDigitsInTheTableAndTheEquationsInNumber
     ASSERT_EQ(pages.size(), 2u);
     const TSheetPage& solution = pages[1];
     EXPECT_TRUE(has_text(solution, "Lösung"));
-    EXPECT_TRUE(has_text(solution, "1.   2 - 1 = 1"));
-    EXPECT_TRUE(has_text(solution, "8.   8 + 7 = 15"));
+    for (const char* words : {"1.", "2 - 1 = 1", "8.", "8 + 7 = 15", "10.", "2 + 1 = 3"})
+        EXPECT_TRUE(has_text(solution, words)) << words;
     const std::vector<TSheetItem> boxes = items_of(solution, TSheetItem::TKind::box);
     ASSERT_EQ(boxes.size(), 10u);
     for (int symbol = 0; symbol < 10; ++symbol)

@@ -87,11 +87,27 @@ TSheetPage puzzle_page(const TSheetPuzzle& p, int number)
     return {std::move(items)};
 }
 
-// The place of equation 1..10 in numbers: two columns of five.
+// The line of equation 1..10 in numbers: two columns of five.
 TSheetRect solved_equation_rect(int line)
 {
     const int index = line - 1;
     return {(index / 5) * kSheetWidth / 2 + 12, 256.0 + (index % 5) * 34, kSheetWidth / 2 - 24, 34};
+}
+
+// A line's number stands right-aligned before its equation, so that the equations of a column
+// begin in one column, after "10." as after "6.": "10." at 20 pixels is about 33 wide.
+constexpr double kSolvedNumberWidth = 36;
+constexpr double kSolvedEquationIndent = kSolvedNumberWidth + 12;
+
+void add_solved_equation(std::vector<TSheetItem>& items, int line, const TEquation& e)
+{
+    const TSheetRect place = solved_equation_rect(line);
+    items.push_back(text({place.x, place.y, kSolvedNumberWidth, place.height}, std::to_string(line) + ".", 20, false,
+                         TSheetItem::TAlign::right));
+    items.push_back(text({place.x + kSolvedEquationIndent, place.y, place.width - kSolvedEquationIndent, place.height},
+                         std::to_string(e.a) + (e.minus ? " - " : " + ") + std::to_string(e.b) + " = " +
+                             std::to_string(e.c),
+                         20));
 }
 
 TSheetPage solution_page(const TSheetPuzzle& p, int number)
@@ -101,13 +117,8 @@ TSheetPage solution_page(const TSheetPuzzle& p, int number)
     items.push_back(text(kHeadingRect, "Razuraviziv", 16, false, TSheetItem::TAlign::right));
     add_table(items, p.puzzle, kSolutionTableTop, true);
     items.push_back(text(kSolvedCaptionRect, "Die Aufgaben:", 16));
-    for (int line = 1; line <= kEquationCount; ++line) {
-        const TEquation& e = at(p.puzzle.equations, line - 1);
-        items.push_back(text(solved_equation_rect(line),
-                             std::to_string(line) + ".   " + std::to_string(e.a) + (e.minus ? " - " : " + ") +
-                                 std::to_string(e.b) + " = " + std::to_string(e.c),
-                             20));
-    }
+    for (int line = 1; line <= kEquationCount; ++line)
+        add_solved_equation(items, line, at(p.puzzle.equations, line - 1));
     items.push_back(text(kLabelRect, p.label, 11));
     return {std::move(items)};
 }
