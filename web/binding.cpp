@@ -39,18 +39,6 @@ private:
 // The values the page gets, one struct each, registered as embind value objects below: a
 // value object crosses into JavaScript whole, where setting properties one by one on a val
 // costs a call into JavaScript for each and makes the first view several times slower.
-struct TOutcomeValue {
-    bool taken = false;
-    bool errorLabel = false;
-    bool scoreLabel = false;
-    val clock = val::null();
-    bool taskPanel = false;
-    bool answerPanel = false;
-    bool clockSwitched = false;
-    val operandDigits = val::null();
-    val message = val::null();
-};
-
 struct TPictureGlyphValue {
     int id = 0;
     int size = 0;
@@ -130,25 +118,28 @@ val array_of(const std::vector<T>& items, F&& to_value)
     return array;
 }
 
+// The fields of an outcome as the page gets them: a flag as it is, the clock's time as the
+// clock shows it, the rest or null.
+val page_value(bool flag) { return val(flag); }
+val page_value(const std::optional<int64_t>& clock_ms)
+{
+    return clock_ms ? val(raz::clock_text(*clock_ms, ":")) : val::null();
+}
+val page_value(const raz::TShownOperandDigits& digits)
+{
+    return digits ? val::array(digits->begin(), digits->end()) : val::null();
+}
+val page_value(const std::optional<std::string>& text) { return text ? val(*text) : val::null(); }
+
+// An outcome, every field of its list under the field's page name. One object a move: the
+// few calls into JavaScript that setting its fields costs are nothing beside a redraw.
 val outcome_value(const raz::TOutcome& out)
 {
-    TOutcomeValue o;
-    o.taken = out.taken;
-    o.errorLabel = out.error_label;
-    o.scoreLabel = out.score_label;
-    if (out.clock_label_ms)
-        o.clock = val(raz::clock_text(*out.clock_label_ms, ":"));
-    o.taskPanel = out.task_panel;
-    o.answerPanel = out.answer_panel;
-    o.clockSwitched = out.clock_switched;
-    if (out.operand_digits) {
-        o.operandDigits = val::array();
-        o.operandDigits.call<void>("push", (*out.operand_digits)[0]);
-        o.operandDigits.call<void>("push", (*out.operand_digits)[1]);
-    }
-    if (out.message)
-        o.message = val(*out.message);
-    return val(std::move(o));
+    val o = val::object();
+#define RAZ_HAND_OVER(type, name, initial, page_name) o.set(page_name, page_value(out.name));
+    RAZ_OUTCOME_FIELDS(RAZ_HAND_OVER)
+#undef RAZ_HAND_OVER
+    return o;
 }
 
 val glyph_value(const raz::TTaskGlyphView& g)
@@ -317,16 +308,6 @@ val picture_set_names()
 EMSCRIPTEN_BINDINGS(razuraviziv)
 {
     using emscripten::value_object;
-    value_object<TOutcomeValue>("Outcome")
-        .field("taken", &TOutcomeValue::taken)
-        .field("errorLabel", &TOutcomeValue::errorLabel)
-        .field("scoreLabel", &TOutcomeValue::scoreLabel)
-        .field("clock", &TOutcomeValue::clock)
-        .field("taskPanel", &TOutcomeValue::taskPanel)
-        .field("answerPanel", &TOutcomeValue::answerPanel)
-        .field("clockSwitched", &TOutcomeValue::clockSwitched)
-        .field("operandDigits", &TOutcomeValue::operandDigits)
-        .field("message", &TOutcomeValue::message);
     value_object<TPictureGlyphValue>("PictureGlyph")
         .field("id", &TPictureGlyphValue::id)
         .field("size", &TPictureGlyphValue::size)
