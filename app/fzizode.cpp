@@ -3,6 +3,7 @@
 #include "ui_fzizode.h"
 
 #include "accessible_names.h"
+#include "clock.h"
 #include "example_list.h"
 #include "fonts.h"
 #include "game_button.h"
@@ -107,7 +108,7 @@ Tfzizode::Tfzizode(raz::TRandomSource& random, raz::TTimeSource& time, uint32_t 
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(900);
+    Timer1->setInterval(raz::kClockTickMs);
 
     apply_design();
     name_controls(*ui_);

@@ -1,5 +1,7 @@
 #include "paint_box.h"
 
+#include "grid_touch.h"
+
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,20 +9,12 @@
 
 #include <cmath>
 
-namespace {
-
-// How far a finger may move and still tap or press long, in logical pixels: about the size of
-// a fingertip's wobble, well under a button's 40.
-constexpr qreal kTouchSlop = 12;
-
-}  // namespace
-
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     long_press_.setSingleShot(true);
-    long_press_.setInterval(kLongPressMs);
+    long_press_.setInterval(raz::kLongPressMs);
     connect(&long_press_, &QTimer::timeout, this, [this] {
         touching_ = false;
         press_at(Qt::RightButton, touch_start_, Qt::NoModifier);
@@ -80,7 +74,7 @@ void TPaintBox::touch(QTouchEvent* event)
         break;
     case QEvent::TouchUpdate:
         if (touching_ &&
-            (!one_finger || QLineF(touch_start_, event->points().front().position()).length() > kTouchSlop)) {
+            (!one_finger || QLineF(touch_start_, event->points().front().position()).length() > raz::kTouchSlopPx)) {
             touching_ = false;
             long_press_.stop();
         }

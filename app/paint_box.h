@@ -12,13 +12,12 @@ class QTouchEvent;
 // Presses go out as they come, the second press of a double click included: QWidget's
 // default double-click handling passes it on as a press. A touch goes out as a press too:
 // a tap as the left button when the finger lifts, a long press as the right button once the
-// finger has rested for kLongPressMs; a finger that wanders off its place presses nothing.
+// finger has rested for its time; a finger that wanders off its place presses nothing (the
+// times and the distance in grid_touch.h).
 class TPaintBox : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kLongPressMs = 500;
-
     explicit TPaintBox(QWidget* parent = nullptr);
 
 signals:

@@ -58,7 +58,7 @@ struct TCloseMessage {
     bool operator==(const TCloseMessage&) const = default;
 };
 
-// One tick of the running clock, about every 900 ms.
+// One tick of the running clock, about every kClockTickMs (clock.h).
 struct TClockTick {
     bool operator==(const TClockTick&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "clock.h"
+
 namespace raz::testing {
 namespace {
 
@@ -86,7 +88,7 @@ TEST_F(WindowClock, AnExampleAfterACompletedPuzzleIsPlayedWithoutClock)
     EXPECT_EQ(label("l_zeit"), clock);
     EXPECT_EQ(state().score, score);
     const int held_back = tick_gate.held_back;
-    QTest::qWait(1'000);  // a running clock would tick within 900 ms
+    QTest::qWait(kClockTickMs + 100);  // a running clock would have ticked by now
     EXPECT_EQ(tick_gate.held_back, held_back);
     EXPECT_EQ(state().score, score);
 }

@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
+#include "clock.h"
 #include "equation_layout.h"
+#include "grid_touch.h"
 #include "panel_geometry.h"
 #include "program_icon.h"
 #include "session.h"
@@ -27,7 +29,7 @@ TEST_F(Window, StartsWithAPuzzleTwentyPointsAndARunningClock)
     EXPECT_EQ(label("l_zeit"), "00:00");
     EXPECT_GE(state().max_result, 10);
     EXPECT_TRUE(timer()->isActive());
-    EXPECT_EQ(timer()->interval(), 900);
+    EXPECT_EQ(timer()->interval(), kClockTickMs);
     EXPECT_EQ(window->windowTitle(), "Razuraviziv");
 }
 
@@ -282,7 +284,7 @@ TEST_F(Window, ARightPressWhileTheLeftButtonIsHeldArrivesFromOutsideThePanel)
 TEST_F(Window, ATapClaimsAndALongPressStrikesOut)
 {
     static QPointingDevice* const finger = QTest::createTouchDevice();
-    enum class TGesture { tap, hold, drag, two_fingers, second_finger_later };
+    enum class TGesture { tap, slide_within_slop, hold, drag, two_fingers, second_finger_later };
     const struct {
         const char* what;
         TGesture gesture;
@@ -293,9 +295,10 @@ TEST_F(Window, ATapClaimsAndALongPressStrikesOut)
     } cases[] = {
         {"tap on the row's digit: claimed", TGesture::tap, true, 0, true, true},
         {"tap on another digit: a wrong claim", TGesture::tap, false, 1, true, false},
+        {"a tap that slides as far as the slop: claimed", TGesture::slide_within_slop, true, 0, true, true},
         {"long press on another digit: struck out", TGesture::hold, false, 0, false, false},
         {"long press on the row's digit: given away", TGesture::hold, true, 1, true, true},
-        {"a finger that wanders off: nothing", TGesture::drag, false, 0, true, false},
+        {"a finger held that slides a pixel past the slop: nothing", TGesture::drag, false, 0, true, false},
         {"two fingers: nothing", TGesture::two_fingers, false, 0, true, false},
         {"a second finger that comes later: nothing", TGesture::second_finger_later, false, 0, true, false},
     };
@@ -312,26 +315,31 @@ TEST_F(Window, ATapClaimsAndALongPressStrikesOut)
             QTest::touchEvent(panel, finger).press(0, at, panel);
             QTest::touchEvent(panel, finger).release(0, at, panel);
             break;
+        case TGesture::slide_within_slop:
+            QTest::touchEvent(panel, finger).press(0, at, panel);
+            QTest::touchEvent(panel, finger).move(0, at + QPoint(kTouchSlopPx, 0), panel);
+            QTest::touchEvent(panel, finger).release(0, at + QPoint(kTouchSlopPx, 0), panel);
+            break;
         case TGesture::hold:
             QTest::touchEvent(panel, finger).press(0, at, panel);
-            QTest::qWait(TPaintBox::kLongPressMs + 200);
+            QTest::qWait(kLongPressMs + 200);
             QTest::touchEvent(panel, finger).release(0, at, panel);
             break;
         case TGesture::drag:
             QTest::touchEvent(panel, finger).press(0, at, panel);
-            QTest::touchEvent(panel, finger).move(0, at + QPoint(0, 30), panel);
-            QTest::qWait(TPaintBox::kLongPressMs + 200);
-            QTest::touchEvent(panel, finger).release(0, at + QPoint(0, 30), panel);
+            QTest::touchEvent(panel, finger).move(0, at + QPoint(kTouchSlopPx + 1, 0), panel);
+            QTest::qWait(kLongPressMs + 200);
+            QTest::touchEvent(panel, finger).release(0, at + QPoint(kTouchSlopPx + 1, 0), panel);
             break;
         case TGesture::two_fingers:
             QTest::touchEvent(panel, finger).press(0, at, panel).press(1, at + QPoint(40, 0), panel);
-            QTest::qWait(TPaintBox::kLongPressMs + 200);
+            QTest::qWait(kLongPressMs + 200);
             QTest::touchEvent(panel, finger).release(0, at, panel).release(1, at + QPoint(40, 0), panel);
             break;
         case TGesture::second_finger_later:
             QTest::touchEvent(panel, finger).press(0, at, panel);
             QTest::touchEvent(panel, finger).move(0, at, panel).press(1, at + QPoint(40, 0), panel);
-            QTest::qWait(TPaintBox::kLongPressMs + 200);
+            QTest::qWait(kLongPressMs + 200);
             QTest::touchEvent(panel, finger).release(0, at, panel).release(1, at + QPoint(40, 0), panel);
             break;
         }

@@ -2,8 +2,10 @@
 // values (embind). No rule and no layout lives here: the session plays, the view lays out,
 // and this only hands both over.
 
+#include "clock.h"
 #include "example_list.h"
 #include "grid_cursor.h"
+#include "grid_touch.h"
 #include "grid_view.h"
 #include "panel_descriptions.h"
 #include "picture_set_names.h"
@@ -379,4 +381,7 @@ EMSCRIPTEN_BINDINGS(razuraviziv)
         .function("classSet", &TWebGame::class_set);
     emscripten::function("pictureSetNames", &picture_set_names);
     emscripten::function("gridKeysHelp", +[] { return std::string(raz::kGridKeysHelp); });
+    emscripten::constant("clockTickMs", raz::kClockTickMs);
+    emscripten::constant("longPressMs", raz::kLongPressMs);
+    emscripten::constant("touchSlopPx", raz::kTouchSlopPx);
 }

@@ -137,6 +137,21 @@ export class Game {
   gridKeysHelp() {
     return this.module.gridKeysHelp();
   }
+
+  /** How often the clock ticks while it runs, in milliseconds. */
+  get clockTickMs() {
+    return this.module.clockTickMs;
+  }
+
+  /** How long a finger rests on a cell before it strikes the cell out, in milliseconds. */
+  get longPressMs() {
+    return this.module.longPressMs;
+  }
+
+  /** How far a finger may slide and still tap or press long, in CSS pixels. */
+  get touchSlopPx() {
+    return this.module.touchSlopPx;
+  }
 }
 
 /**

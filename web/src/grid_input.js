@@ -1,17 +1,13 @@
 // Input on the answer grid. Mouse: the left button claims, the right one strikes out, on
-// press as on the desktop. Touch: a tap claims; a press held for half a second strikes out,
-// with a ring that closes in meanwhile. Keyboard: the desktop's keys, as keys of the grid
+// press as on the desktop. Touch: a tap claims; a press held for the game core's time of a
+// long press strikes out, with a ring that closes in meanwhile; a finger that slides further
+// than the core's slop presses nothing. Keyboard: the desktop's keys, as keys of the grid
 // for the game core's keyboard cursor.
 
 import { Button } from "./game.js";
 import { cellOf } from "./answer_panel.js";
 
 /** @typedef {import("./types").GridKey} GridKey */
-
-export const kLongPressMs = 500;
-// How far a finger may slide and still tap or press long: a fingertip's wobble, as on the
-// desktop.
-const kTouchSlopPx = 12;
 
 // The keys of the grid as the page's keys name them; the game core's keyboard cursor says
 // what each does (the same as in the desktop's window).
@@ -35,8 +31,10 @@ const kGridKeys = {
  * @param {HTMLUListElement} list
  * @param {{press: (button: number, row: number, column: number) => void, key: (key: GridKey, digit: number) => void}} to
  *   press: a mouse button or a finger on a cell; key: a key of the grid for the cursor
+ * @param {{longPressMs: number, touchSlopPx: number}} finger how long a finger rests to strike
+ *   out, and how far it may slide meanwhile (the game core's)
  */
-export function attachGridInput(list, to) {
+export function attachGridInput(list, to, finger) {
   /** @type {Map<number, {cell: HTMLElement, x: number, y: number, timer: number, struck: boolean}>} */
   const touches = new Map();
 
@@ -73,7 +71,7 @@ export function attachGridInput(list, to) {
         touch.struck = true;
         touch.cell.classList.remove("holding");
         pressCell(cell, Button.right);
-      }, kLongPressMs),
+      }, finger.longPressMs),
     };
     touch.cell.classList.add("holding");
     touches.set(event.pointerId, touch);
@@ -96,7 +94,7 @@ export function attachGridInput(list, to) {
   list.addEventListener("pointercancel", (event) => endTouch(event.pointerId));
   list.addEventListener("pointermove", (event) => {
     const touch = touches.get(event.pointerId);
-    if (touch && Math.hypot(event.clientX - touch.x, event.clientY - touch.y) > kTouchSlopPx) endTouch(event.pointerId);
+    if (touch && Math.hypot(event.clientX - touch.x, event.clientY - touch.y) > finger.touchSlopPx) endTouch(event.pointerId);
   });
 
   // No browser menu over the grid, neither from the right button nor from a held touch.

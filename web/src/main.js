@@ -17,7 +17,6 @@ import { renderWorksheet } from "./worksheet.js";
 /** @typedef {import("./types").View} View */
 /** @typedef {import("./types").GridKey} GridKey */
 
-const kTickMs = 900;
 // How long the game core may take to load before the page says that it did not.
 const kLoadPatienceMs = 6000;
 const kLoadFailed =
@@ -241,7 +240,7 @@ function play(game) {
       });
       placeCursor(true);
     },
-  });
+  }, game);
 
   const newTask = () => move(() => ({ outcome: game.newTask(chosenDigits("operand-1"), chosenDigits("operand-2")) }));
   ui.newTask.addEventListener("click", newTask);
@@ -299,7 +298,7 @@ function play(game) {
       checkedValue("picture-set", 0), answers));
   });
 
-  window.setInterval(() => show(game.tick()), kTickMs);
+  window.setInterval(() => show(game.tick()), game.clockTickMs);
   // Turned, the device lays the page out anew: the panels come into view at its top, wherever
   // the page had been scrolled to.
   window.matchMedia("(orientation: portrait)").addEventListener("change", () => window.scrollTo(0, 0));

@@ -120,6 +120,9 @@ export interface GameModule {
   Game: new (seed: number) => NativeGame;
   pictureSetNames(): string[];
   gridKeysHelp(): string;
+  clockTickMs: number;
+  longPressMs: number;
+  touchSlopPx: number;
 }
 
 export interface ModuleOptions {

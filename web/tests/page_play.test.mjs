@@ -3,7 +3,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { browserAndSite, cell, centreOf, drawsSomething, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
-import { nativeStates } from "./support.mjs";
+import { nativeStates, wasmGame } from "./support.mjs";
 
 const shared = browserAndSite();
 
@@ -159,8 +159,9 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
   await context.close();
 });
 
-test("a tap that slides up to 12 px claims; one that slides further presses nothing, however long it is held", { timeout: kTestTimeoutMs }, async () => {
+test("a tap that slides as far as the game core's slop claims; one that slides further presses nothing, however long it is held", { timeout: kTestTimeoutMs }, async () => {
   const seed = 11;
+  const { touchSlopPx: slop } = await wasmGame(seed, { now: 0 });
   const [state] = nativeStates(seed, ["start 1 1"]);
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
     width: 390, height: 844, touch: true, before: settableTime,
@@ -168,9 +169,8 @@ test("a tap that slides up to 12 px claims; one that slides further presses noth
   await firstTick(page);
   const rowCells = (/** @type {number} */ row) => page.$$eval(`#answer-rows .cell[data-row="${row}"]`, (cells) => cells.map((c) => c.getAttribute("aria-label")));
   const score = (await labels(page)).score;
-  // The desktop's slop: a fingertip's wobble of 12 px. Each slide starts on its row's own
-  // digit, sideways (a slide up or down scrolls the page).
-  for (const [row, slide] of [[1, 11], [2, 12]]) {
+  // Each slide starts on its row's own digit, sideways (a slide up or down scrolls the page).
+  for (const [row, slide] of [[1, slop - 1], [2, slop]]) {
     const at = await centreOf(page, cell(row, state.rows[row - 1]));
     const finger = await page.touchscreen.touchStart(at.x, at.y);
     await finger.move(at.x + slide, at.y);
@@ -183,10 +183,10 @@ test("a tap that slides up to 12 px claims; one that slides further presses noth
   assert.notEqual(solved.score, score);
   assert.equal(solved.errors, "Fehler 0");
 
-  // Past the slop the finger presses nothing: not on the lift, nor when its half second of a
-  // long press is over. A second finger, held from after the slide on a wrong digit of
-  // another row, strikes that digit out only after the first one's time would have come.
-  for (const [row, slide, other] of [[3, 13, 5], [4, 20, 6]]) {
+  // Past the slop the finger presses nothing: not on the lift, nor when its time of a long
+  // press is over. A second finger, held from after the slide on a wrong digit of another
+  // row, strikes that digit out only after the first one's time would have come.
+  for (const [row, slide, other] of [[3, slop + 1, 5], [4, slop + 8, 6]]) {
     const before = await rowCells(row);
     const at = await centreOf(page, cell(row, state.rows[row - 1]));
     const finger = await page.touchscreen.touchStart(at.x, at.y);
@@ -342,22 +342,27 @@ test("Enter with Shift, Ctrl or Alt does nothing on any control, as on the deskt
   await context.close();
 });
 
-test("the clock shows the time at every tick, 900 ms apart as on the desktop", { timeout: kTestTimeoutMs }, async () => {
+test("the clock shows the time at every tick, as often as the game core ticks", { timeout: kTestTimeoutMs }, async () => {
+  const { clockTickMs } = await wasmGame(2, { now: 0 });
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=2`, { before: settableTime });
-  // The game's time runs twice as fast as the page's, so that every tick shows a new time.
-  const shown = await page.evaluate(() => new Promise((resolve) => {
+  // The game's time runs twice as fast as the page's, so that every tick shows a new time;
+  // the times between five new times shown.
+  const gaps = await page.evaluate(() => new Promise((resolve) => {
     const clock = /** @type {HTMLElement} */ (document.getElementById("clock-time"));
-    let times = 0;
-    new MutationObserver(() => ++times).observe(clock, { childList: true, characterData: true, subtree: true });
+    /** @type {number[]} */
+    const shown = [];
     const start = Date.now();
     const run = setInterval(() => ((/** @type {any} */ (window).testNow = 2 * (Date.now() - start))), 20);
-    setTimeout(() => {
+    new MutationObserver(() => {
+      shown.push(Date.now());
+      if (shown.length < 6) return;
       clearInterval(run);
-      resolve(times);
-    }, 4500);
+      resolve(shown.slice(1).map((at, i) => at - shown[i]));
+    }).observe(clock, { childList: true, characterData: true, subtree: true });
   }));
-  // Ticks at 0.9, 1.8, 2.7, 3.6 and 4.5 s: five new times, the last perhaps just after.
-  assert.ok(shown >= 4 && shown <= 6, `${shown} times shown in 4.5 s`);
+  // A busy machine delays a tick now and then; the middle gap is the clock's.
+  const middle = /** @type {number[]} */ (gaps).toSorted((a, b) => a - b)[2];
+  assert.ok(Math.abs(middle - clockTickMs) < 50, `${gaps.join(", ")} ms between the times shown, not ${clockTickMs}`);
   await context.close();
 });
 
