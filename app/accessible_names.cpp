@@ -57,9 +57,11 @@ void name_controls(Ui::Tfzizode& ui)
         name(two, "2 Ziffern");
 
     name(ui.r_zeichensatz, "Zeichensatz", "Die Bilder, die für die Ziffern stehen.");
+    // The design's four items, one for each set of the table.
     QRadioButton* const sets[] = {ui.r_zeichensatz_item0, ui.r_zeichensatz_item1, ui.r_zeichensatz_item2,
-                                        ui.r_zeichensatz_item3};
-    for (std::size_t i = 0; i < raz::kSymbolSetBases.size(); ++i) {
+                                  ui.r_zeichensatz_item3};
+    static_assert(std::size(sets) == raz::kSymbolSetBases.size(), "fzizode.ui has an item for each picture set");
+    for (std::size_t i = 0; i < std::size(sets); ++i) {
         QRadioButton* item = sets[i];
         item->setAccessibleName(item->text());
         item->setAccessibleDescription(set_pictures(raz::kSymbolSetBases[i]));

@@ -28,6 +28,26 @@ QString set_name(std::size_t index)
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// The help's line of --set: the sets' numbers and their names from the table, the names
+// wrapped within 80 columns under the options' texts.
+QString set_help()
+{
+    constexpr qsizetype kTextColumn = 18;
+    constexpr qsizetype kWidth = 80;
+    QString help = QStringLiteral("  --set S         Bildersatz 0 bis %1 oder sein Name:").arg(kPictureSetCount - 1);
+    qsizetype line = help.size();
+    const auto add = [&](const QString& item) {
+        const bool wraps = line + 1 + item.size() > kWidth;
+        help += wraps ? u'\n' + QString(kTextColumn, u' ') : QStringLiteral(" ");
+        help += item;
+        line = (wraps ? kTextColumn : line + 1) + item.size();
+    };
+    for (std::size_t i = 0; i < kPictureSetNames.size(); ++i)
+        add(u'"' + set_name(i) + u'"' + (i + 1 < kPictureSetNames.size() ? QStringLiteral(",") : QString()));
+    add(QStringLiteral("(sonst 0)"));
+    return help + u'\n';
+}
+
 QString help_text()
 {
     return QStringLiteral(
@@ -48,11 +68,10 @@ QString help_text()
         "  --worksheet DATEI.pdf  Aufgaben als Arbeitsblatt in DATEI.pdf schreiben\n"
         "  --count N       so viele Aufgaben, eine je Seite: 1 bis 1000 (sonst 1)\n"
         "  --digits A+B    Ziffern der Operatoren: 1+1, 1+2, 2+1 oder 2+2 (sonst 1+1)\n"
-        "  --set S         Bildersatz 0 bis 3 oder sein Name: \"%1\",\n"
-        "                  \"%2\", \"%3\", \"%4\" (sonst 0)\n"
+        "%1"
         "  --solutions     nach den Aufgaben je eine Lösungsseite\n"
         "  --answer-key    nach den Aufgaben ein Lösungsschlüssel: die Bilder jeder Aufgabe\n"
-        "                  mit ihren Ziffern, %5 Aufgaben je Seite (nicht mit --solutions)\n"
+        "                  mit ihren Ziffern, %2 Aufgaben je Seite (nicht mit --solutions)\n"
         "\n"
         "Tasten: Eingabetaste neue Aufgabe, Esc Ende. Im Lösungsfeld wählt die linke Maustaste\n"
         "eine Ziffer, die rechte streicht sie, \"?\" verrät die Ziffer einer Zeile.\n"
@@ -60,7 +79,7 @@ QString help_text()
         "Rückgabewert: 0 nach dem Ende des Spiels oder dem Schreiben des Arbeitsblatts,\n"
         "1 wenn sich keine Anzeige öffnen oder die Datei nicht schreiben ließ,\n"
         "2 bei einer fehlerhaften Befehlszeile.\n")
-        .arg(set_name(0), set_name(1), set_name(2), set_name(3))
+        .arg(set_help())
         .arg(kAnswerKeyEntries);
 }
 
@@ -106,7 +125,7 @@ std::optional<int> whole_number(const QString& text, int lo, int hi)
 
 std::optional<int> set_index_from(const QString& text)
 {
-    if (const std::optional<int> index = whole_number(text, 0, 3))
+    if (const std::optional<int> index = whole_number(text, 0, kPictureSetCount - 1))
         return index;
     for (std::size_t i = 0; i < kPictureSetNames.size(); ++i) {
         if (text.compare(set_name(i), Qt::CaseInsensitive) == 0)
@@ -208,7 +227,8 @@ TCommandLine read_command_line(const QStringList& arguments)
         if (parser.isSet(set)) {
             const std::optional<int> index = set_index_from(parser.value(set));
             if (!index)
-                return refuse(QStringLiteral("--set erwartet 0 bis 3 oder den Namen eines Bildersatzes, nicht „%1“")
+                return refuse(QStringLiteral("--set erwartet 0 bis %1 oder den Namen eines Bildersatzes, nicht „%2“")
+                                  .arg(kPictureSetCount - 1)
                                   .arg(parser.value(set)));
             request.set_index = *index;
         }

@@ -46,8 +46,8 @@ struct TNextExample {
     bool operator==(const TNextExample&) const = default;
 };
 
-// "Zeichensatz": picture set 0..3 (kSymbolSetBases); any other number keeps the set, as
-// when no set is chosen.
+// "Zeichensatz": a picture set by its number (kSymbolSetBases); any other number keeps the
+// set, as when no set is chosen.
 struct TChoosePictureSet {
     int set = 0;
     bool operator==(const TChoosePictureSet&) const = default;

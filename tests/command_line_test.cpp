@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "picture_set_names.h"
 #include "version.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,29 @@ TEST(CommandLine, WorksheetTakesItsSettingsWithDefaults)
     EXPECT_EQ(key.worksheet.answers, TAnswers::answer_key);
 }
 
+// Each picture set of the table is taken by its number and by its name, and the help names
+// them all; the number after the last is refused with the range.
+TEST(CommandLine, SetTakesEachPictureSetOfTheTableByNumberOrName)
+{
+    const QString help = read({QStringLiteral("--help")}).text;
+    const QString last = QString::number(raz::kPictureSetCount - 1);
+    EXPECT_TRUE(help.contains(QStringLiteral("Bildersatz 0 bis ") + last + QStringLiteral(" oder sein Name:")));
+    for (int set = 0; set < raz::kPictureSetCount; ++set) {
+        const std::string_view name = raz::kPictureSetNames[static_cast<std::size_t>(set)];
+        const QString spelt = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        EXPECT_TRUE(help.contains(u'"' + spelt + u'"')) << name;
+        for (const QString& value : {QString::number(set), spelt}) {
+            const TCommandLine command = read({QStringLiteral("--worksheet=x.pdf"), QStringLiteral("--set"), value});
+            EXPECT_EQ(command.worksheet.set_index, set) << value.toStdString();
+        }
+    }
+    const TCommandLine past = read({QStringLiteral("--worksheet=x.pdf"), QStringLiteral("--set"),
+                                    QString::number(raz::kPictureSetCount)});
+    EXPECT_EQ(past.action, TAction::refuse);
+    EXPECT_TRUE(past.text.contains(QStringLiteral("--set erwartet 0 bis ") + last + QStringLiteral(" oder den Namen")))
+        << past.text.toStdString();
+}
+
 TEST(CommandLine, WorksheetValuesOutOfRangeAreRefusedWithTheirReason)
 {
     const struct {
@@ -159,7 +183,6 @@ TEST(CommandLine, WorksheetValuesOutOfRangeAreRefusedWithTheirReason)
         {{"--worksheet=x.pdf", "--digits", "0+1"}, "--digits erwartet"},
         {{"--worksheet=x.pdf", "--digits", "2+0"}, "--digits erwartet"},
         {{"--worksheet=x.pdf", "--digits", "1+1+1"}, "--digits erwartet"},
-        {{"--worksheet=x.pdf", "--set", "4"}, "--set erwartet 0 bis 3 oder den Namen"},
         {{"--worksheet=x.pdf", "--set", "Comic"}, "--set erwartet"},  // a name only begun
         {{"--worksheet"}, "nach --worksheet fehlt der Name der Datei"},
         {{"--worksheet", "--count", "3"}, "nach --worksheet fehlt der Name der Datei"},

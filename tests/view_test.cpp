@@ -95,7 +95,6 @@ TEST(TaskView, EquationsInReadingOrderWithTheirPlacesAndNames)
 
 TEST(PictureSetNames, OneForEachSetInTheOrderOfItsItems)
 {
-    ASSERT_EQ(kPictureSetNames.size(), kSymbolSetBases.size());
     EXPECT_EQ(picture_set_name_of_base(14050), "Essen und Trinken");
     EXPECT_EQ(picture_set_name_of_base(14060), "Symbole");
     EXPECT_EQ(picture_set_name_of_base(14030), "Symbole 2");

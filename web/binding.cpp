@@ -277,7 +277,8 @@ public:
     // --solutions), "answer-key" (as --answer-key) or none.
     val class_set(int count, int digits_1, int digits_2, int set, const std::string& answers) const
     {
-        const int base = raz::kSymbolSetBases[static_cast<std::size_t>(std::clamp(set, 0, 3))];
+        const auto number = static_cast<std::size_t>(std::clamp(set, 0, raz::kPictureSetCount - 1));
+        const int base = raz::kSymbolSetBases[number];
         const raz::TAnswers chosen = answers == "answer-key"       ? raz::TAnswers::answer_key
                                      : answers == "solution-pages" ? raz::TAnswers::solution_pages
                                                                    : raz::TAnswers::none;

@@ -1,5 +1,6 @@
 #include "events.h"
 
+#include "picture_sets.h"
 #include "state_lookups.h"
 
 #include <array>
@@ -114,8 +115,8 @@ TEvent random_event(TSoakRandom& random)
         e.kind = TEvent::TKind::close_message;
     } else if (kind <= 95) {
         e.kind = TEvent::TKind::picture_set;
-        constexpr std::array kOdd{-1, 4, 17, std::numeric_limits<int>::min()};
-        e.set_index = random.chance(80) ? static_cast<int>(random.between(0, 3))
+        constexpr std::array kOdd{-1, kPictureSetCount, 17, std::numeric_limits<int>::min()};
+        e.set_index = random.chance(80) ? static_cast<int>(random.between(0, kPictureSetCount - 1))
                                         : random.one_of(kOdd);
     } else if (kind <= 97) {
         e.kind = TEvent::TKind::example;

@@ -2,6 +2,7 @@
 
 #include "new_task.h"
 #include "panel_geometry.h"
+#include "picture_sets.h"
 #include "session.h"
 
 #include "example_puzzles.h"
@@ -15,8 +16,6 @@
 
 namespace raz::soak {
 namespace {
-
-constexpr std::array<int32_t, 4> kSetBases{14050, 14060, 14030, 14070};
 
 // The example list as the window stores it: marker, the two operand items, then a, b, c and
 // the operator (1 for minus) of each equation, and a closing marker.
@@ -347,8 +346,8 @@ std::optional<std::string> TSoakGame::play(const TEvent& e)
         break;
     }
     case TEvent::TKind::picture_set:
-        if (!blocked && e.set_index >= 0 && e.set_index < 4)
-            x_.set_base = kSetBases[static_cast<std::size_t>(e.set_index)];
+        if (!blocked && e.set_index >= 0 && e.set_index < kPictureSetCount)
+            x_.set_base = kSymbolSetBases[static_cast<std::size_t>(e.set_index)];
         apply(TChoosePictureSet{e.set_index});
         break;
     case TEvent::TKind::tick:

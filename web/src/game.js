@@ -84,7 +84,7 @@ export class Game {
   }
 
   /**
-   * @param {number} set picture set 0..3; any other number keeps the set
+   * @param {number} set a picture set's number; any other number keeps the set
    * @returns {Outcome}
    */
   choosePictureSet(set) {

@@ -43,6 +43,7 @@ const ui = {
   rows: byId("answer-rows", HTMLUListElement),
   newTask: byId("new-task", HTMLButtonElement),
   examples: byId("examples", HTMLButtonElement),
+  pictureSets: byId("picture-sets", HTMLFieldSetElement),
   clock: byId("clock-time", HTMLSpanElement),
   errors: byId("errors", HTMLParagraphElement),
   score: byId("score", HTMLParagraphElement),
@@ -246,10 +247,14 @@ function play(game) {
   ui.newTask.addEventListener("click", newTask);
   ui.examples.addEventListener("click", () => move(() => ({ outcome: game.nextExample() })));
   ui.answerKeys.textContent = `${game.gridKeysHelp()} Eingabetaste: neue Aufgabe.`;
-  // The picture sets' items, named by the game core.
-  const setNames = game.pictureSetNames();
-  for (const item of radios("picture-set")) {
-    /** @type {HTMLElement} */ (item.nextElementSibling).textContent = setNames[Number(item.value)] ?? "";
+  // An item for each of the game core's picture sets, by its name; the first is chosen.
+  for (const [number, name] of game.pictureSetNames().entries()) {
+    const item = Object.assign(document.createElement("input"), {
+      type: "radio", name: "picture-set", value: String(number), checked: number === 0,
+    });
+    const label = document.createElement("label");
+    label.append(item, Object.assign(document.createElement("span"), { textContent: name }));
+    ui.pictureSets.append(label);
     item.addEventListener("change", () => move(() => ({ outcome: game.choosePictureSet(checkedValue("picture-set", -1)) })));
   }
 

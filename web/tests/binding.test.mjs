@@ -230,5 +230,8 @@ test("a class set deals what the desktop's --worksheet deals from the same seed,
   const keyed = game.classSet(9, 1, 1, 0, "answer-key");
   const named = keyed.slice(9).map((page) => page.filter((item) => item.text.startsWith("Nr. ")).map((item) => item.text));
   assert.deepEqual(named, [keyed.slice(0, 8).map(label), [label(keyed[8])]]);
-  assert.deepEqual(game.pictureSetNames(), ["Essen und Trinken", "Symbole", "Symbole 2", "Comic-Figuren"]);
+  // Each set's sheets are named by the set's name, as the page's items name it.
+  for (const [set, name] of game.pictureSetNames().entries()) {
+    assert.equal(label(game.classSet(1, 1, 1, set, "none")[0]), `Nr. 5-1 · 1+1 · ${name}`);
+  }
 });

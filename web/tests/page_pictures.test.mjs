@@ -1,17 +1,17 @@
 // Each picture on the page, as the player sees it, is its own file drawn alone: the digits of
-// the answer grid and the pictures of the task and of the rows, in all four picture sets.
+// the answer grid and the pictures of the task and of the rows, in every picture set.
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { browserAndSite, centreOf, kTestTimeoutMs, openGame } from "./browser.mjs";
-import { repo } from "./support.mjs";
+import { pictureSets, repo } from "./support.mjs";
 
 const shared = browserAndSite();
 
-// Picture id of symbol 0 of each set, as the game numbers them; the digits' and the help's.
-const kSetBases = [14050, 14060, 14030, 14070];
+// Picture id of symbol 0 of each set, as the game core numbers them; the digits' and the help's.
+const kSetBases = (await pictureSets()).map((set) => set.first);
 const kDigit0 = 14040;
 const kHelp = 14099;
 
@@ -124,7 +124,7 @@ test("each digit of the grid and each picture of the task and of the rows shows 
     assert.equal(columns.length, 110);
     const digits = columns.map((column) => String(column === 10 ? kHelp : kDigit0 + column));
     assert.deepEqual(await unlikeTheirFiles(page, "#answer-rows .cell", digits, files), [], `${what}: digits unlike their files`);
-    for (const set of [0, 1, 2, 3]) {
+    for (const set of kSetBases.keys()) {
       await choosePictureSet(page, set);
       // The rows show the set's ten pictures, and the task the rows' pictures; each is drawn
       // as its file (the sheets' first, middle and last places among them).

@@ -3,7 +3,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { browserAndSite, cell, centreOf, drawsSomething, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
-import { nativeStates, wasmGame } from "./support.mjs";
+import { nativeStates, pictureSets, wasmGame } from "./support.mjs";
 
 const shared = browserAndSite();
 
@@ -366,7 +366,7 @@ test("the clock shows the time at every tick, as often as the game core ticks", 
   await context.close();
 });
 
-test("every picture of the four sets, the digits and the help is drawn", { timeout: kTestTimeoutMs }, async () => {
+test("every picture of every set, the digits and the help is drawn", { timeout: kTestTimeoutMs }, async () => {
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=4`, { before: settableTime });
   /** @type {string[]} */
   const blank = [];
@@ -376,7 +376,7 @@ test("every picture of the four sets, the digits and the help is drawn", { timeo
     }
   };
   await check('#answer-rows li:first-child .cell', "digit");
-  for (const set of [0, 1, 2, 3]) {
+  for (const { number: set } of await pictureSets()) {
     const { x, y } = await centreOf(page, `input[name="picture-set"][value="${set}"]`);
     await page.mouse.click(x, y);
     await page.waitForFunction((s) => document.querySelector(`input[name="picture-set"][value="${s}"]`)?.matches(":checked"), {}, set);

@@ -8,7 +8,7 @@ import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 import { browserAndSite, cell, centreOf, drawsSomething, kTestTimeoutMs, openGame, serveSite, textOf } from "./browser.mjs";
-import { nativeStates, repo, siteDir } from "./support.mjs";
+import { nativeStates, pictureSets, repo, siteDir } from "./support.mjs";
 import { serve } from "../tools/serve.mjs";
 import { writeServiceWorker } from "../tools/service_worker.mjs";
 
@@ -495,14 +495,8 @@ test("a class set in each picture set names that set and shows its pictures; an 
 
   // Each set's ten pictures, as the game core numbers them; the last set first, so that no
   // set is the one chosen before.
-  const sets = [
-    { value: 3, name: "Comic-Figuren", first: 14070 },
-    { value: 2, name: "Symbole 2", first: 14030 },
-    { value: 1, name: "Symbole", first: 14060 },
-    { value: 0, name: "Essen und Trinken", first: 14050 },
-  ];
-  for (const set of sets) {
-    await click(`input[name="picture-set"][value="${set.value}"]`);
+  for (const set of (await pictureSets()).reverse()) {
+    await click(`input[name="picture-set"][value="${set.number}"]`);
     const sheets = await printClassSet("2");
     assert.deepEqual(sheets.map((sheet) => sheet.label), [1, 2].map((n) => `Nr. ${seed}-${n} · 1+1 · ${set.name}`), set.name);
     for (const sheet of sheets) {

@@ -25,6 +25,19 @@ export async function wasmGame(seed, clock) {
   return loadGame(createModule, seed, { wasmBinary, now: () => clock.now });
 }
 
+/**
+ * The game core's picture sets by number: each one's name and the id of its symbol 0, as a
+ * game of the core shows them in its rows.
+ */
+export async function pictureSets() {
+  const game = await wasmGame(0, { now: 0 });
+  game.start(1, 1);
+  return game.pictureSetNames().map((name, number) => {
+    game.choosePictureSet(number);
+    return { number, name, first: Math.min(...game.view().rows.map((row) => row.id)) };
+  });
+}
+
 // What native_session prints after each move: taken, score and errors, equations, rows, cells,
 // the message and what a screen reader hears of the equations.
 export const kLinesPerMove = 7;
