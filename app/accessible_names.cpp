@@ -18,7 +18,7 @@ namespace {
 // Tells a screen reader how to play from the keyboard; the instructions on screen speak of
 // the mouse.
 const std::string kKeyboardHelp = std::string("Tastatur: Tab führt nach „Beispiele“ in die Lösung. ") +
-                                  raz::kGridKeysHelp + " Eingabetaste: neue Aufgabe. Esc: Ende.";
+                                  raz::kKeysHelp + " Esc: Ende.";
 
 void name(QWidget* widget, const char* spoken, const char* description = "")
 {

@@ -19,9 +19,11 @@ std::string task_panel_description(const TGameState& s);
 // ", ausgeblendet". Empty for a row outside the grid.
 std::string answer_panel_description(const TGameState& s, int row, int column);
 
-// How the keyboard plays the grid, for a screen reader: the keys of grid_cursor.h.
-inline constexpr const char* kGridKeysHelp =
+// How the keyboard plays, for a screen reader: the grid's keys (grid_cursor.h), and Enter,
+// which deals a new task from every control, in the window and on the page.
+inline constexpr const char* kKeysHelp =
     "Pfeiltasten, Pos1 und Ende bewegen den Rahmen. Die Leertaste wählt das gerahmte Feld, Entf, Rücktaste "
-    "oder X streicht es. Die Tasten 0 bis 9 wählen diese Ziffer in der Zeile, ? die Hilfe.";
+    "oder X streicht es. Die Tasten 0 bis 9 wählen diese Ziffer in der Zeile, ? die Hilfe. "
+    "Eingabetaste: neue Aufgabe.";
 
 }  // namespace raz

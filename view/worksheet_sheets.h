@@ -67,6 +67,10 @@ std::vector<TSheetPage> answer_key_sheets(const std::vector<TSheetPuzzle>& puzzl
 // What follows a class set's puzzles: nothing, a solution page for each, or an answer key.
 enum class TAnswers { none, solution_pages, answer_key };
 
+// The most puzzles of a class set that the page prints at once: a large class. (A browser
+// lays every sheet out before it prints; the command line writes more into a file.)
+inline constexpr int kClassSetMaxCount = 40;
+
 // A class set: count puzzles dealt from one seed as the game deals them (worksheet_puzzles),
 // with the given operand digit counts and picture set (the id of its symbol 0), one a
 // page, the pages numbered and each puzzle named by sheet_label; then their answers.

@@ -282,7 +282,8 @@ public:
         const raz::TAnswers chosen = answers == "answer-key"       ? raz::TAnswers::answer_key
                                      : answers == "solution-pages" ? raz::TAnswers::solution_pages
                                                                    : raz::TAnswers::none;
-        return pages_value(raz::class_set_sheets(seed_, std::clamp(count, 1, 40), digits_1, digits_2, base, chosen));
+        const int sheets = std::clamp(count, 1, raz::kClassSetMaxCount);
+        return pages_value(raz::class_set_sheets(seed_, sheets, digits_1, digits_2, base, chosen));
     }
 
 private:
@@ -381,8 +382,9 @@ EMSCRIPTEN_BINDINGS(razuraviziv)
         .function("worksheet", &TWebGame::worksheet)
         .function("classSet", &TWebGame::class_set);
     emscripten::function("pictureSetNames", &picture_set_names);
-    emscripten::function("gridKeysHelp", +[] { return std::string(raz::kGridKeysHelp); });
+    emscripten::function("keysHelp", +[] { return std::string(raz::kKeysHelp); });
     emscripten::constant("clockTickMs", raz::kClockTickMs);
     emscripten::constant("longPressMs", raz::kLongPressMs);
     emscripten::constant("touchSlopPx", raz::kTouchSlopPx);
+    emscripten::constant("classSetMaxCount", raz::kClassSetMaxCount);
 }

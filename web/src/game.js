@@ -117,7 +117,7 @@ export class Game {
 
   /**
    * A class set from the game's seed, as `razuraviziv --worksheet --seed` makes it.
-   * @param {number} count 1 to 40
+   * @param {number} count 1 to classSetMaxCount
    * @param {number} operandDigits1
    * @param {number} operandDigits2
    * @param {number} pictureSet
@@ -133,9 +133,9 @@ export class Game {
     return this.module.pictureSetNames();
   }
 
-  /** @returns {string} how the keyboard plays the grid, for a screen reader */
-  gridKeysHelp() {
-    return this.module.gridKeysHelp();
+  /** @returns {string} how the keyboard plays, for a screen reader: the grid's keys and Enter */
+  keysHelp() {
+    return this.module.keysHelp();
   }
 
   /** How often the clock ticks while it runs, in milliseconds. */
@@ -151,6 +151,11 @@ export class Game {
   /** How far a finger may slide and still tap or press long, in CSS pixels. */
   get touchSlopPx() {
     return this.module.touchSlopPx;
+  }
+
+  /** The most puzzles of a class set. */
+  get classSetMaxCount() {
+    return this.module.classSetMaxCount;
   }
 }
 

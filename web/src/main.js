@@ -19,8 +19,6 @@ import { renderWorksheet } from "./worksheet.js";
 
 // How long the game core may take to load before the page says that it did not.
 const kLoadPatienceMs = 6000;
-const kLoadFailed =
-  "Das Spiel konnte nicht geladen werden. Bitte lade die Seite neu; hilft das nicht, braucht es einen aktuellen Browser mit WebAssembly.";
 
 /**
  * @template {HTMLElement} T
@@ -39,6 +37,7 @@ const ui = {
   notice: byId("notice", HTMLDivElement),
   noticeText: byId("notice-text", HTMLSpanElement),
   noticeClose: byId("notice-close", HTMLButtonElement),
+  loadFailed: byId("load-failed", HTMLParagraphElement),
   equations: byId("equations", HTMLOListElement),
   rows: byId("answer-rows", HTMLUListElement),
   newTask: byId("new-task", HTMLButtonElement),
@@ -60,6 +59,10 @@ const ui = {
   messageOk: byId("message-ok", HTMLButtonElement),
   worksheet: byId("worksheet", HTMLElement),
 };
+
+// That the game could not be loaded, in the words of the page's note for a script that never
+// ran.
+const kLoadFailed = (ui.loadFailed.textContent ?? "").trim();
 
 /**
  * @param {HTMLElement} element
@@ -246,7 +249,7 @@ function play(game) {
   const newTask = () => move(() => ({ outcome: game.newTask(chosenDigits("operand-1"), chosenDigits("operand-2")) }));
   ui.newTask.addEventListener("click", newTask);
   ui.examples.addEventListener("click", () => move(() => ({ outcome: game.nextExample() })));
-  ui.answerKeys.textContent = `${game.gridKeysHelp()} Eingabetaste: neue Aufgabe.`;
+  ui.answerKeys.textContent = game.keysHelp();
   // An item for each of the game core's picture sets, by its name; the first is chosen.
   for (const [number, name] of game.pictureSetNames().entries()) {
     const item = Object.assign(document.createElement("input"), {
@@ -295,8 +298,9 @@ function play(game) {
       announcer.say([cleared]);
     });
   }
+  ui.classSetCount.max = String(game.classSetMaxCount);
   ui.classSet.addEventListener("click", () => {
-    const count = Math.min(40, Math.max(1, Math.round(ui.classSetCount.valueAsNumber) || 1));
+    const count = Math.min(game.classSetMaxCount, Math.max(1, Math.round(ui.classSetCount.valueAsNumber) || 1));
     ui.classSetCount.value = String(count);
     const answers = ui.withAnswerKey.checked ? "answer-key" : ui.withSolution.checked ? "solution-pages" : "none";
     printPages(() => game.classSet(count, chosenDigits("operand-1"), chosenDigits("operand-2"),

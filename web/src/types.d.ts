@@ -119,10 +119,11 @@ export interface NativeGame {
 export interface GameModule {
   Game: new (seed: number) => NativeGame;
   pictureSetNames(): string[];
-  gridKeysHelp(): string;
+  keysHelp(): string;
   clockTickMs: number;
   longPressMs: number;
   touchSlopPx: number;
+  classSetMaxCount: number;
 }
 
 export interface ModuleOptions {

@@ -225,7 +225,7 @@ test("a class set deals what the desktop's --worksheet deals from the same seed,
     const inNumbers = page.filter((item) => /^\d+\. /.test(item.text)).map((item) => item.text.replace(/^\d+\.\s+/, "").replace(/ /g, ""));
     assert.deepEqual(inNumbers, equations[i], `puzzle ${i + 1}`);
   });
-  assert.equal(game.classSet(99, 1, 1, 0, "none").length, 40, "no more than 40");
+  assert.equal(game.classSet(game.classSetMaxCount + 1, 1, 1, 0, "none").length, game.classSetMaxCount, "no more than the most");
   // With the answer key: nine puzzles, then the key's two pages, which name eight and one.
   const keyed = game.classSet(9, 1, 1, 0, "answer-key");
   const named = keyed.slice(9).map((page) => page.filter((item) => item.text.startsWith("Nr. ")).map((item) => item.text));

@@ -210,6 +210,9 @@ test("the keyboard plays as on the desktop", { timeout: kTestTimeoutMs }, async 
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, { before: settableTime });
   // The first tick takes its point now rather than in the middle of what is compared below.
   await firstTick(page);
+  // The grid is described by the game core's words for the keys, as the desktop's is.
+  const described = await page.$eval("#answer-rows", (rows) => document.getElementById(rows.getAttribute("aria-describedby") ?? "")?.textContent);
+  assert.equal(described, (await wasmGame(seed, { now: 0 })).keysHelp());
   const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.id ?? "");
   // Tab reaches the grid: one stop, on row 1's first digit.
   for (let i = 0; i < 5 && !(await focused()).endsWith(": 0"); ++i) await page.keyboard.press("Tab");

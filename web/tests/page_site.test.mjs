@@ -8,7 +8,7 @@ import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 import { browserAndSite, cell, centreOf, drawsSomething, kTestTimeoutMs, openGame, serveSite, textOf } from "./browser.mjs";
-import { nativeStates, pictureSets, repo, siteDir } from "./support.mjs";
+import { nativeStates, pictureSets, repo, siteDir, wasmGame } from "./support.mjs";
 import { serve } from "../tools/serve.mjs";
 import { writeServiceWorker } from "../tools/service_worker.mjs";
 
@@ -213,7 +213,10 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
   };
   const blocked = await openGame(shared.chromium.browser, shared.site.url, { before: without((url) => url.endsWith(".wasm")) });
   assert.equal(await blocked.page.evaluate(() => document.documentElement.dataset.ready), "failed");
-  assert.match(await textOf(blocked.page, "#notice"), /^Das Spiel konnte nicht geladen werden\./);
+  // The page says it in the words of its note for a script that never ran.
+  const failed = (await textOf(blocked.page, ".late-notice")).trim();
+  assert.match(failed, /^Das Spiel konnte nicht geladen werden\./);
+  assert.equal(await textOf(blocked.page, "#notice-text"), failed);
   assert.deepEqual(await usableControls(blocked.page), [], "no control that does nothing");
   assert.equal(await blocked.page.$eval(".panels", (panels) => getComputedStyle(panels).visibility), "hidden");
   assert.equal(await blocked.page.$eval("main", (main) => main.getAttribute("aria-busy")), null, "a failed game is no busy one");
@@ -228,7 +231,7 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
   await latePage.goto(shared.site.url);
   await latePage.waitForFunction(() => document.getElementById("notice")?.hidden === false, { timeout: 15_000 });
   assert.equal(await latePage.evaluate(() => document.documentElement.dataset.ready), undefined, "said while the core was still coming");
-  assert.match(await textOf(latePage, "#notice"), /^Das Spiel konnte nicht geladen werden\./);
+  assert.equal(await textOf(latePage, "#notice-text"), failed);
   await latePage.waitForSelector("html[data-ready=true]", { timeout: 15_000 });
   assert.equal(await latePage.$eval("#notice", (note) => /** @type {HTMLElement} */ (note).hidden), true, "the note went");
   await late.close();
@@ -242,7 +245,7 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
     const note = document.querySelector(".late-notice");
     return note !== null && getComputedStyle(note).visibility === "visible" && note.getBoundingClientRect().height > 0;
   }, { timeout: 15_000 });
-  assert.match(await page.$eval(".late-notice", (note) => /** @type {HTMLElement} */ (note).innerText), /^Das Spiel konnte nicht geladen werden\./);
+  assert.equal(await page.$eval(".late-notice", (note) => /** @type {HTMLElement} */ (note).innerText), failed);
   assert.equal(await page.$eval("main", (main) => main.getAttribute("aria-busy")), "true");
   assert.deepEqual(await usableControls(page), []);
   await context.close();
@@ -352,10 +355,13 @@ test("a class set from the page: one puzzle a page, named, the same puzzles as t
     await click("#class-set");
     await page.waitForFunction((n) => /** @type {any} */ (window).printRequests === n, {}, requests);
   };
-  // Asked for more than 40, the page makes 40, and says so in the field.
-  await printClassSet("99", 1);
-  assert.equal(await page.$eval("#class-set-count", (field) => /** @type {HTMLInputElement} */ (field).value), "40");
-  assert.equal(await page.$$eval("#worksheet .sheet", (sheets) => sheets.length), 80, "40 puzzles and their solutions");
+  // Asked for more than the game core's most, the page makes that many, and says so in the
+  // field, whose bound it is.
+  const most = (await wasmGame(seed, { now: 0 })).classSetMaxCount;
+  await printClassSet(String(most + 1), 1);
+  assert.deepEqual(await page.$eval("#class-set-count", (field) => [/** @type {HTMLInputElement} */ (field).value, /** @type {HTMLInputElement} */ (field).max]),
+    [String(most), String(most)]);
+  assert.equal(await page.$$eval("#worksheet .sheet", (sheets) => sheets.length), 2 * most, "the most puzzles and their solutions");
   await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
   await printClassSet("3", 2);
 
