@@ -8,6 +8,7 @@
 #include "grid_touch.h"
 #include "grid_view.h"
 #include "panel_descriptions.h"
+#include "panel_places.h"
 #include "picture_set_names.h"
 #include "picture_sets.h"
 #include "seeded_random.h"
@@ -307,6 +308,20 @@ val picture_set_names()
     return names;
 }
 
+// The design's measures that the page's style draws with, in design pixels; the site's build
+// writes them into the style (web/tools/design_measures.mjs).
+val design_measures()
+{
+    val measures = val::object();
+    measures.set("taskPanelWidth", raz::kTaskPanelWidth);
+    measures.set("answerPanelWidth", raz::kAnswerPanelWidth);
+    measures.set("panelHeight", raz::kPanelHeight);
+    measures.set("gridCellSize", raz::kGridCellSize);
+    measures.set("sheetWidth", raz::kSheetWidth);
+    measures.set("sheetHeight", raz::kSheetHeight);
+    return measures;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(razuraviziv)
@@ -383,6 +398,7 @@ EMSCRIPTEN_BINDINGS(razuraviziv)
         .function("classSet", &TWebGame::class_set);
     emscripten::function("pictureSetNames", &picture_set_names);
     emscripten::function("keysHelp", +[] { return std::string(raz::kKeysHelp); });
+    emscripten::function("designMeasures", &design_measures);
     emscripten::constant("clockTickMs", raz::kClockTickMs);
     emscripten::constant("longPressMs", raz::kLongPressMs);
     emscripten::constant("touchSlopPx", raz::kTouchSlopPx);

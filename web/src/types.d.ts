@@ -80,7 +80,7 @@ export interface KeyResult {
 
 export type GridKey = "up" | "down" | "left" | "right" | "home" | "end" | "press" | "strike" | "help" | "digit";
 
-// An item of a worksheet page, in sheet units (the task panel's pixels, 478 wide).
+// An item of a worksheet page, in sheet units (the task panel's pixels, sheetWidth wide).
 export interface SheetItem {
   kind: "text" | "picture" | "box";
   x: number;
@@ -116,10 +116,22 @@ export interface NativeGame {
   delete(): void;
 }
 
+// The design's measures that the page's style draws with, in design pixels (the site's build
+// writes them into the style).
+export interface DesignMeasures {
+  taskPanelWidth: number;
+  answerPanelWidth: number;
+  panelHeight: number;
+  gridCellSize: number;
+  sheetWidth: number;
+  sheetHeight: number;
+}
+
 export interface GameModule {
   Game: new (seed: number) => NativeGame;
   pictureSetNames(): string[];
   keysHelp(): string;
+  designMeasures(): DesignMeasures;
   clockTickMs: number;
   longPressMs: number;
   touchSlopPx: number;

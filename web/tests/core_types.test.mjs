@@ -40,6 +40,7 @@ test("each value of the game core has the fields of its type, no more and no few
     PictureGlyph: glyphs.find((glyph) => "id" in glyph),
     SignGlyph: glyphs.find((glyph) => "sign" in glyph),
     SheetItem: game.worksheet(false)[0][0],
+    DesignMeasures: game.module.designMeasures(),
   };
   const types = interfaceFields();
   for (const [name, value] of Object.entries(values)) {

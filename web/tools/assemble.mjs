@@ -1,8 +1,9 @@
 // Puts the site together in its folder: the page (its modules and the game core's loader
 // joined and minified by esbuild; the pictures of the first puzzle inside the page, those of
 // the other sets in a part of the script of their own), its style (the layouts' named
-// bounds written out, custom_media.mjs), the game core, the icons, the manifest and the
-// service worker (service_worker.mjs).
+// bounds written out, custom_media.mjs, and the design's measures from the game core,
+// design_measures.mjs), the game core, the icons, the manifest and the service worker
+// (service_worker.mjs).
 //   node web/tools/assemble.mjs WASM_BUILD_DIR OUT_DIR
 
 import { execFileSync } from "node:child_process";
@@ -11,6 +12,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 import { expandCustomMedia } from "./custom_media.mjs";
+import { designProperties, loadCore } from "./design_measures.mjs";
 import { pageImage, pictureModules } from "./picture_data.mjs";
 import { siteFiles, writeServiceWorker } from "./service_worker.mjs";
 
@@ -58,12 +60,17 @@ await esbuild.build({
   plugins: [pictureData],
   logLevel: "warning",
 });
-// The style names its layouts' bounds (@custom-media), which esbuild leaves to the browser.
+// The style names its layouts' bounds (@custom-media), which esbuild leaves to the browser,
+// and draws with the game core's measures, which it gets declared first.
+const measures = designProperties(await loadCore(wasmDir));
 /** @type {esbuild.Plugin} */
-const customMedia = {
-  name: "custom-media",
+const siteStyle = {
+  name: "site-style",
   setup(build) {
-    build.onLoad({ filter: /\.css$/ }, (args) => ({ contents: expandCustomMedia(fs.readFileSync(args.path, "utf8")), loader: "css" }));
+    build.onLoad({ filter: /\.css$/ }, (args) => ({
+      contents: measures + expandCustomMedia(fs.readFileSync(args.path, "utf8")),
+      loader: "css",
+    }));
   },
 };
 await esbuild.build({
@@ -71,7 +78,7 @@ await esbuild.build({
   entryNames: "[name]",
   minify: true,
   outdir: outDir,
-  plugins: [customMedia],
+  plugins: [siteStyle],
   logLevel: "warning",
 });
 copy(path.join(web, "manifest.webmanifest"), path.join(outDir, "manifest.webmanifest"));
