@@ -10,6 +10,12 @@ import { kLinesPerMove, playNative, wasmGame } from "./support.mjs";
 /** @typedef {import("../src/types").SheetItem} SheetItem */
 
 /**
+ * The equations that a solution page writes in numbers, line by line, without blanks: "4-2=2".
+ * @param {SheetItem[]} items
+ */
+const equationsInNumbers = (items) => items.filter((item) => /^\d+ [+-] \d+ = \d+$/.test(item.text)).map((item) => item.text.replace(/ /g, ""));
+
+/**
  * What the solution page says of the puzzle: each row's digit, as its table's boxes hold
  * them, and the equations in numbers.
  * @param {Game} game
@@ -18,7 +24,7 @@ function solution(game) {
   const items = game.worksheet(true)[1];
   return {
     rows: items.filter((item) => item.kind === "box").map((item) => Number(item.text)),
-    equations: items.filter((item) => /^\d+\. /.test(item.text)).map((item) => item.text.replace(/^\d+\.\s+/, "").replace(/ /g, "")),
+    equations: equationsInNumbers(items),
   };
 }
 
@@ -222,8 +228,7 @@ test("a class set deals what the desktop's --worksheet deals from the same seed,
   const native = playNative(5, ["start 1 1", "new 1 1", "new 1 1"]);
   const equations = native.filter((line) => line.startsWith("equations ")).map((line) => line.split(" ").slice(1));
   pages.slice(3).forEach((page, i) => {
-    const inNumbers = page.filter((item) => /^\d+\. /.test(item.text)).map((item) => item.text.replace(/^\d+\.\s+/, "").replace(/ /g, ""));
-    assert.deepEqual(inNumbers, equations[i], `puzzle ${i + 1}`);
+    assert.deepEqual(equationsInNumbers(page), equations[i], `puzzle ${i + 1}`);
   });
   assert.equal(game.classSet(game.classSetMaxCount + 1, 1, 1, 0, "none").length, game.classSetMaxCount, "no more than the most");
   // With the answer key: nine puzzles, then the key's two pages, which name eight and one.
