@@ -98,6 +98,9 @@ void TWorksheetActions::save_worksheet_pdf()
                        QStringLiteral("PDF-Dokumente (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // Qt's own dialog, which speaks the game's German; a platform's dialog (Windows', GTK's)
+    // would speak the system's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     raz::TWorksheetFile file(dialog.selectedFiles().constFirst());
