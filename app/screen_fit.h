@@ -1,12 +1,14 @@
 #pragma once
 
+#include "panel_places.h"
+
 #include <QMargins>
 #include <QSize>
 
 namespace raz {
 
 // The window's fixed client size, in the design's pixels.
-inline constexpr QSize kWindowClientSize(1032, 626);
+inline constexpr QSize kWindowClientSize(kWindowWidth, kWindowHeight);
 
 // Room a window manager's frame takes around the client area, in the design's pixels: more
 // than most title bars and borders, since the real frame is known only once the window shows.

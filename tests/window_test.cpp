@@ -35,9 +35,11 @@ TEST_F(Window, StartsWithAPuzzleTwentyPointsAndARunningClock)
 
 TEST_F(Window, HasAFixedClientAreaWithoutMinimiseOrMaximise)
 {
-    EXPECT_EQ(window->size(), QSize(1032, 626));
-    EXPECT_EQ(window->minimumSize(), QSize(1032, 626));
-    EXPECT_EQ(window->maximumSize(), QSize(1032, 626));
+    const QSize design(kWindowWidth, kWindowHeight);
+    EXPECT_EQ(window->size(), design);
+    EXPECT_EQ(window->minimumSize(), design);
+    EXPECT_EQ(window->maximumSize(), design);
+    EXPECT_EQ(child<QWidget>("Panel8")->geometry(), QRect(QPoint(), design)) << "the design's frame fills it";
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);

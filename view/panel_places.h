@@ -1,9 +1,14 @@
 #pragma once
 
-// Where the panels draw what they show, in pixels of each panel from its top-left corner:
-// the design's places, which every front end draws at (scaled as its screen needs).
+// The window's and its panels' measures, and where the panels draw what they show, in pixels
+// of each panel from its top-left corner: the design's places, which every front end draws at
+// (scaled as its screen needs).
 
 namespace raz {
+
+// The window's client area: the two panels side by side above the control strip.
+inline constexpr int kWindowWidth = 1032;
+inline constexpr int kWindowHeight = 626;
 
 struct TPanelPoint {
     int x = 0;

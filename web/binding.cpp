@@ -313,6 +313,8 @@ val picture_set_names()
 val design_measures()
 {
     val measures = val::object();
+    measures.set("windowWidth", raz::kWindowWidth);
+    measures.set("windowHeight", raz::kWindowHeight);
     measures.set("taskPanelWidth", raz::kTaskPanelWidth);
     measures.set("answerPanelWidth", raz::kAnswerPanelWidth);
     measures.set("panelHeight", raz::kPanelHeight);

@@ -119,6 +119,8 @@ export interface NativeGame {
 // The design's measures that the page's style draws with, in design pixels (the site's build
 // writes them into the style).
 export interface DesignMeasures {
+  windowWidth: number;
+  windowHeight: number;
   taskPanelWidth: number;
   answerPanelWidth: number;
   panelHeight: number;

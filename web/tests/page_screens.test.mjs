@@ -4,9 +4,11 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { browserAndSite, cell, centreOf, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
-import { nativeStates } from "./support.mjs";
+import { nativeStates, wasmGame } from "./support.mjs";
 
 const shared = browserAndSite();
+// The window's client area, whose proportions the design keeps.
+const { windowWidth, windowHeight } = (await wasmGame(0, { now: 0 })).module.designMeasures();
 
 /**
  * What a screen shows of the page: scrolling, the parts in view, the smallest target and text.
@@ -60,7 +62,8 @@ test("landscape screens show the whole design without scrolling, scaled to fit, 
     assert.ok(facts.task.right <= facts.grid.left + 2 && Math.abs(facts.task.top - facts.grid.top) < 1, `${what}: side by side`);
     const design = await page.$eval(".app", (app) => app.getBoundingClientRect().toJSON());
     assert.ok(Math.abs(design.width - width) < 1 || Math.abs(design.height - height) < 1, `${what}: fills the screen's width or height`);
-    assert.ok(Math.abs(design.width / design.height - 1032 / 656) < 0.01, `${what}: in the design's proportions`);
+    const client = await page.$eval(".game", (game) => game.getBoundingClientRect().toJSON());
+    assert.ok(Math.abs(client.width / client.height - windowWidth / windowHeight) < 0.01, `${what}: in the window's proportions`);
     // Text keeps the design's proportions: the clock's 19 and the instructions' 12 px.
     const [clock, instructions] = await page.$$eval(["#clock", ".instructions"].join(","), (es) => es.map((e) => parseFloat(getComputedStyle(e).fontSize)));
     assert.ok(Math.abs(clock / instructions - 19 / 12) < 0.02, `${what}: text in proportion`);
@@ -109,18 +112,18 @@ test("a phone on its side shows task and grid side by side, whole; upright the s
  * @param {import("puppeteer-core").Page} page
  */
 const layoutShown = (page) =>
-  page.evaluate(() => {
+  page.evaluate((proportions) => {
     const box = (/** @type {string} */ selector) => /** @type {Element} */ (document.querySelector(selector)).getBoundingClientRect();
-    const [app, title, status, task, grid] = [".app", ".title-bar", ".status", "#equations", "#answer-rows"].map(box);
+    const [app, client, title, status, task, grid] = [".app", ".game", ".title-bar", ".status", "#equations", "#answer-rows"].map(box);
     const whole = (/** @type {DOMRect} */ r) => r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
     const beside = task.right <= grid.left + 2;
     const fills = Math.abs(app.width - innerWidth) < 1 || Math.abs(app.height - innerHeight) < 1;
-    if (beside && title.height > 1 && Math.abs(task.top - grid.top) < 1 && fills && Math.abs(app.width / app.height - 1032 / 656) < 0.01) return "design";
+    if (beside && title.height > 1 && Math.abs(task.top - grid.top) < 1 && fills && Math.abs(client.width / client.height - proportions) < 0.01) return "design";
     if (beside && title.height <= 1 && status.bottom <= Math.min(task.top, grid.top) + 0.5 && whole(task) && whole(grid)) return "beside";
     if (title.height > 1 && task.bottom <= grid.top && status.bottom <= task.top + 0.5) return "upright";
     const edges = (/** @type {DOMRect} */ r) => [r.left, r.top, r.right, r.bottom].map(Math.round).join(" ");
     return `app ${edges(app)}, title bar ${edges(title)}, status ${edges(status)}, task ${edges(task)}, grid ${edges(grid)}`;
-  });
+  }, windowWidth / windowHeight);
 
 /**
  * The first equation's first picture and the first row's picture and first cell, where the
