@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "console.h"
 #include "fzizode.h"
+#include "scaled_window_host.h"
 #include "screen_fit.h"
 #include "seeded_random.h"
 #include "steady_time_source.h"
@@ -57,6 +58,6 @@ int main(int argc, char* argv[])
     raz::TSeededRandom random(seed);
     TSteadyTimeSource time;
     Tfzizode fzizode(random, time, seed);
-    fzizode.show();
+    const std::unique_ptr<TScaledWindowHost> host = show_fitted(fzizode);
     return QApplication::exec();
 }

@@ -57,6 +57,15 @@ double fitting_scale(QSize available_px, QSize client, QMargins frame, double de
     return std::min(desktop_scale, hundredths / 100.0);
 }
 
+namespace {
+
+QSize available_device_pixels(const QScreen* screen)
+{
+    return (QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio()).toSize();
+}
+
+}  // namespace
+
 void fit_screens_to_window(QSize client)
 {
     const double smallest = paints_below_one() ? kSmallestFittingScale : 1.0;
@@ -65,13 +74,22 @@ void fit_screens_to_window(QSize client)
         if (!screen->handle() || screen->handle()->devicePixelRatio() != 1.0)
             continue;
         const double desktop_scale = screen->devicePixelRatio();
-        const QSize available_px = (QSizeF(screen->availableGeometry().size()) * desktop_scale).toSize();
-        const double scale = fitting_scale(available_px, client, kFrameAllowance, desktop_scale, smallest);
+        const double scale = fitting_scale(available_device_pixels(screen), client, kFrameAllowance, desktop_scale, smallest);
         // Qt's own per-screen factor, as QT_SCREEN_SCALE_FACTORS sets it; Qt 6.4 has no public
         // call for it once the application runs.
         if (scale < desktop_scale)
             QHighDpiScaling::setScreenFactor(screen, scale);
     }
+}
+
+double window_scale_within_screen(const QScreen* screen, QSize client)
+{
+    if (screen == nullptr)
+        return 1.0;
+    const double factor = screen->devicePixelRatio();
+    const double scale =
+        fitting_scale(available_device_pixels(screen), client, kFrameAllowance, factor, kSmallestFittingScale);
+    return scale < factor ? scale / factor : 1.0;
 }
 
 }  // namespace raz

@@ -5,6 +5,8 @@
 #include <QMargins>
 #include <QSize>
 
+class QScreen;
+
 namespace raz {
 
 // The window's fixed client size, in the design's pixels.
@@ -37,5 +39,10 @@ double fitting_scale(QSize available_px, QSize client, QMargins frame, double de
 // at 125 %. Needs the application object and runs before the window exists. Screens that the
 // platform itself scales (Wayland, macOS) are left alone.
 void fit_screens_to_window(QSize client);
+
+// The scale at which the window with its frame fits the screen's available area, relative to
+// the screen's factor: 1 where it fits at that factor, below 1 (down to kSmallestFittingScale)
+// where it would need a screen's factor below 100 %, at which Qt 6.4 does not paint.
+double window_scale_within_screen(const QScreen* screen, QSize client);
 
 }  // namespace raz

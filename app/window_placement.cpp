@@ -44,7 +44,8 @@ void TWindowCentring::centre()
 void TWindowCentring::place()
 {
     const QScreen* screen = window_->screen();
-    if (!screen)
+    // A window that stands in a scene is placed with the view that shows it.
+    if (!screen || window_->graphicsProxyWidget() != nullptr)
         return;
     centred_with_ = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
     window_->move(centred_frame_position(screen->availableGeometry(), window_->size(), centred_with_));

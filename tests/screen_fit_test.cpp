@@ -6,11 +6,14 @@
 #include "answer_panel.h"
 #include "fzizode.h"
 #include "panel_geometry.h"
+#include "scaled_window_host.h"
 #include "screen_fit.h"
 #include "seeded_random.h"
 
 #include "game_fakes.h"
+#include "image_checks.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -22,6 +25,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace raz {
@@ -175,6 +179,30 @@ void press_device_pixel(QWidget& window, QPoint window_px)
     }
 }
 
+// Right presses at a cell's device pixels of the shown window, its centre and a pixel inside
+// each of its corners, aim the answer panel's cursor at that cell. painted_at: where the
+// panel's painting starts in those pixels; px_per_unit: device pixels per design pixel.
+void expect_presses_pick_their_cells(QWidget& shown, const TAnswerPanel& panel, QPointF painted_at, double px_per_unit)
+{
+    for (const auto& [row, column] : {std::pair{1, 0}, std::pair{1, kHelpColumn}, std::pair{5, 5}, std::pair{7, 3},
+                                      std::pair{10, 0}, std::pair{10, kHelpColumn}}) {
+        const QRectF place = QRectF(answer_cell(row, column));
+        const QRectF cell_px(painted_at + place.topLeft() * px_per_unit, place.size() * px_per_unit);
+        SCOPED_TRACE(QStringLiteral("cell %1, %2 at %3 device pixels a pixel: device pixels %4, %5 to %6, %7")
+                         .arg(row).arg(column).arg(px_per_unit).arg(cell_px.left()).arg(cell_px.top())
+                         .arg(cell_px.right()).arg(cell_px.bottom()).toStdString());
+        const int left = static_cast<int>(std::ceil(cell_px.left())) + 1;
+        const int top = static_cast<int>(std::ceil(cell_px.top())) + 1;
+        const int right = static_cast<int>(std::floor(cell_px.right())) - 2;
+        const int bottom = static_cast<int>(std::floor(cell_px.bottom())) - 2;
+        for (const QPoint pixel : {cell_px.center().toPoint(), QPoint(left, top), QPoint(right, top),
+                                   QPoint(left, bottom), QPoint(right, bottom)}) {
+            press_device_pixel(shown, pixel);
+            EXPECT_EQ(panel.cursor(), (TGridCursor{row, column})) << "pressed at " << pixel.x() << ", " << pixel.y();
+        }
+    }
+}
+
 TEST(ScreenFit, APressOnTheScreensPixelsOfACellPicksThatCell)
 {
     fit_screens_to_window(kWindowClientSize);
@@ -190,24 +218,107 @@ TEST(ScreenFit, APressOnTheScreensPixelsOfACellPicksThatCell)
     // (paint_box.cpp).
     const QPointF origin = (QPointF(panel->mapTo(&window, QPoint(0, 0))) * dpr);
     const QPointF painted_at(std::round(origin.x()), std::round(origin.y()));
-    for (const auto& [row, column] : {std::pair{1, 0}, std::pair{1, kHelpColumn}, std::pair{5, 5}, std::pair{7, 3},
-                                      std::pair{10, 0}, std::pair{10, kHelpColumn}}) {
-        const QRectF place = QRectF(answer_cell(row, column));
-        const QRectF cell_px(painted_at + place.topLeft() * dpr, place.size() * dpr);
-        SCOPED_TRACE(QStringLiteral("cell %1, %2 at pixel ratio %3: device pixels %4, %5 to %6, %7")
-                         .arg(row).arg(column).arg(dpr).arg(cell_px.left()).arg(cell_px.top())
-                         .arg(cell_px.right()).arg(cell_px.bottom()).toStdString());
-        // Its centre, and the pixels a pixel inside each of its corners.
-        const int left = static_cast<int>(std::ceil(cell_px.left())) + 1;
-        const int top = static_cast<int>(std::ceil(cell_px.top())) + 1;
-        const int right = static_cast<int>(std::floor(cell_px.right())) - 2;
-        const int bottom = static_cast<int>(std::floor(cell_px.bottom())) - 2;
-        for (const QPoint pixel : {cell_px.center().toPoint(), QPoint(left, top), QPoint(right, top),
-                                   QPoint(left, bottom), QPoint(right, bottom)}) {
-            press_device_pixel(window, pixel);
-            EXPECT_EQ(panel->cursor(), (TGridCursor{row, column})) << "pressed at " << pixel.x() << ", " << pixel.y();
+    expect_presses_pick_their_cells(window, *panel, painted_at, dpr);
+}
+
+// The screens too small for the window at 100 %, where Qt paints at no screen factor below 1:
+// the scale at which the window stands in its host there.
+std::optional<double> expected_host_scale(const QString& screen)
+{
+    if (paints_below_one())
+        return std::nullopt;
+    const double fitted = screen_cases().at(screen).fitted;
+    return fitted < 1.0 ? std::optional(fitted) : std::nullopt;
+}
+
+// The window as Qt draws it at its design's size, scaled down smoothly to the host's size.
+QImage design_scaled_to(QWidget& window, QSize size)
+{
+    QImage design(window.size(), QImage::Format_RGB32);
+    window.render(&design);
+    return design.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+double mean_difference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+TEST(ScreenFit, AWindowTooLargeEvenAtFullSizeIsShownScaledDownUntilItFits)
+{
+    fit_screens_to_window(kWindowClientSize);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    testing::TManualTime time;
+    TSeededRandom random(1);
+    Tfzizode window(random, time, 1);
+    const std::unique_ptr<TScaledWindowHost> host = show_fitted(window);
+    const std::optional<double> scale = expected_host_scale(screen->name());
+    if (!scale) {
+        // Where the window fits, it is shown as it is.
+        EXPECT_EQ(host, nullptr);
+        return;
     }
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    EXPECT_EQ(window.size(), kWindowClientSize);
+    EXPECT_EQ(host->size(), (QSizeF(kWindowClientSize) * *scale).toSize());
+    EXPECT_EQ(host->windowTitle(), QStringLiteral("Razuraviziv"));
+    // Frame included, with the room any frame takes.
+    const QRect available = screen->availableGeometry();
+    EXPECT_TRUE(available.contains(host->frameGeometry())) << host->frameGeometry().width() << " × "
+                                                           << host->frameGeometry().height();
+    EXPECT_LE(host->width() + kFrameAllowance.left() + kFrameAllowance.right(), available.width());
+    EXPECT_LE(host->height() + kFrameAllowance.top() + kFrameAllowance.bottom(), available.height());
+
+    // What the player sees on the screen: the design drawn smaller, the answer panel too.
+    const auto shown = [&] { return screen->grabWindow(host->winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto panel_difference = [&] {
+        const QImage on_screen = shown();
+        const QRectF answers_design(window.findChild<QWidget*>(QStringLiteral("PaintBox2"))->geometry());
+        const QRect answers(QRectF(answers_design.topLeft() * *scale, answers_design.size() * *scale).toRect());
+        return mean_difference(testing::region(on_screen, answers), testing::region(design_scaled_to(window, on_screen.size()), answers));
+    };
+    ASSERT_EQ(shown().size(), host->size());
+    EXPECT_LT(mean_difference(shown(), design_scaled_to(window, host->size())), 6.0);
+    EXPECT_LT(panel_difference(), 6.0);
+
+    // A screen reader finds the window's controls through the host.
+    QAccessibleInterface* host_item = QAccessible::queryAccessibleInterface(host.get());
+    ASSERT_NE(host_item, nullptr);
+    ASSERT_EQ(host_item->childCount(), 1);
+    EXPECT_EQ(host_item->child(0)->object(), &window);
+    EXPECT_EQ(host_item->indexOfChild(host_item->child(0)), 0);
+    const auto* new_task = window.findChild<QWidget*>(QStringLiteral("b_neueaufgabe"));
+    ASSERT_NE(new_task, nullptr);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(new_task));
+    QAccessibleInterface* up = button;
+    while (up != nullptr && up->object() != &window)
+        up = up->parent();
+    EXPECT_NE(up, nullptr) << "the button's parents lead to the window";
+
+    // Presses at the cells' device pixels on the host pick the cells.
+    const auto* panel = window.findChild<TAnswerPanel*>(QStringLiteral("PaintBox2"));
+    ASSERT_NE(panel, nullptr);
+    const QPointF painted_at = QPointF(panel->mapTo(&window, QPoint(0, 0))) * *scale * host->devicePixelRatioF();
+    expect_presses_pick_their_cells(*host, *panel, painted_at, *scale * host->devicePixelRatioF());
+
+    // Keys reach the game: Enter deals a new puzzle, Esc closes the window and the host.
+    const int dealt = window.game_state().deal_number;
+    QTest::keyClick(host->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(window.game_state().deal_number, dealt + 1);
+    // The new puzzle's symbols show in the answer panel.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel_difference() < 6.0; })) << panel_difference();
+    QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace
