@@ -5,6 +5,8 @@
 #include "application_start.h"
 #endif
 
+#include "private_home.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,6 +16,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything reads where the home and its folders are.
+    const raz::testing::TPrivateHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef Q_OS_WIN

@@ -64,12 +64,18 @@ private:
 
 class WindowWorksheet : public WindowTest {
 protected:
-    // Runs inside the next modal dialog of type D once it has opened; the step must close it.
+    // Runs inside the next modal dialog of type D once it has opened and become the active
+    // window, its first field with the focus, as the player meets it: an answer any sooner
+    // would race with the activation. The step must close the dialog.
     template <typename D>
     static void in_dialog(std::function<void(D*)> step)
     {
-        when_open<D>([] { return qobject_cast<D*>(QApplication::activeModalWidget()); }, std::move(step),
-                  "the dialog did not open");
+        when_open<D>(
+            [] {
+                auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+                return dialog && dialog->isActiveWindow() ? dialog : nullptr;
+            },
+            std::move(step), "the dialog did not open");
     }
 
     // Waits for a widget to open (a modal dialog or a menu runs an event loop of its own) and
@@ -102,14 +108,47 @@ protected:
                         Qt::ControlModifier);
     }
 
+    static QLineEdit* name_field(QFileDialog* dialog)
+    {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        EXPECT_NE(name, nullptr);
+        return name;
+    }
+
+    // Types the path over the name that a save dialog offers, as the player does. (The dialog's
+    // selectFile leaves the name alone while the name field has the focus, and the sheet would
+    // go to the name offered.)
+    static void type_name(QFileDialog* dialog, const QString& file)
+    {
+        QLineEdit* name = name_field(dialog);
+        ASSERT_NE(name, nullptr);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, file);
+        EXPECT_EQ(dialog->selectedFiles(), QStringList{file});
+    }
+
+    // Enter in the name field: the dialog saves.
+    static void enter_in(QFileDialog* dialog)
+    {
+        if (QLineEdit* name = name_field(dialog))
+            QTest::keyClick(name, Qt::Key_Return);
+        else
+            dialog->reject();
+    }
+
+    static void type_name_and_enter(QFileDialog* dialog, const QString& file)
+    {
+        type_name(dialog, file);
+        enter_in(dialog);
+    }
+
     // Saves with Ctrl+S, answering the file dialog with the given name.
     void save_as(const QString& file)
     {
         in_dialog<QFileDialog>([file](QFileDialog* dialog) {
             EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
             EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith(QStringLiteral("/Razuraviziv-Aufgabe.pdf")));
-            dialog->selectFile(file);
-            static_cast<QDialog*>(dialog)->accept();
+            type_name_and_enter(dialog, file);
         });
         press_keys(Qt::Key_S);
     }
@@ -249,10 +288,7 @@ TEST_F(WindowWorksheet, TheMenuOfTheTaskPanelAddsTheSolutionPage)
     const TProgress before = progress();
     pick_from_menu(QStringLiteral("Mit Lösungsblatt"));
     const QString file = dir.filePath(QStringLiteral("mit-loesung.pdf"));
-    in_dialog<QFileDialog>([file](QFileDialog* dialog) {
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    in_dialog<QFileDialog>([file](QFileDialog* dialog) { type_name_and_enter(dialog, file); });
     pick_from_menu(QStringLiteral("Als PDF speichern…"));
     const TPdfFacts pdf = pdf_facts(file);
     EXPECT_EQ(pdf.pages, 2);
@@ -289,7 +325,7 @@ TEST_F(WindowWorksheet, ACancelledSaveWritesNothingAndAFileThatCannotBeWrittenIs
     for (const auto& [name, expected] : cases) {
         QString told;
         in_dialog<QFileDialog>([name, gone, &told](QFileDialog* dialog) {
-            dialog->selectFile(name);
+            type_name(dialog, name);
             QDir(gone).removeRecursively();
             // The message comes once the dialog has closed; a device that is there is to be
             // replaced first ("Ja").
@@ -305,7 +341,7 @@ TEST_F(WindowWorksheet, ACancelledSaveWritesNothingAndAFileThatCannotBeWrittenIs
                 in_dialog<QMessageBox>(tell);
                 QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
             });
-            static_cast<QDialog*>(dialog)->accept();
+            enter_in(dialog);
         });
         press_keys(Qt::Key_S);
         EXPECT_EQ(told.toStdString(), expected.toStdString());

@@ -15,6 +15,7 @@
 #include "seeded_random.h"
 
 #include "game_fakes.h"
+#include "private_home.h"
 #include "soak/soak_random.h"
 #include "state_invariants.h"
 #include "state_lookups.h"
@@ -415,6 +416,8 @@ int main(int argc, char* argv[])
     TOptions options;
     if (!parse(argc, argv, options))
         return 2;
+    // The dialogs it opens and cancels keep their state there, away from the tests beside it.
+    const raz::testing::TPrivateHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
