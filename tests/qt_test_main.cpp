@@ -6,6 +6,7 @@
 #endif
 
 #include "private_home.h"
+#include "sanitizer_defaults.h"
 
 #include <QApplication>
 #include <QMessageBox>

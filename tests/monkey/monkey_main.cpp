@@ -16,6 +16,7 @@
 
 #include "game_fakes.h"
 #include "private_home.h"
+#include "sanitizer_defaults.h"
 #include "soak/soak_random.h"
 #include "state_invariants.h"
 #include "state_lookups.h"
