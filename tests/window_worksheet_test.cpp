@@ -308,9 +308,13 @@ TEST_F(WindowWorksheet, ACancelledSaveWritesNothingAndAFileThatCannotBeWrittenIs
     // is gone by the time the file is written (a memory stick pulled out), a full disk.
     const QString gone = dir.filePath(QStringLiteral("weg"));
     const QString unwritable = gone + QStringLiteral("/blatt.pdf");
-    std::vector<std::pair<QString, QString>> cases = {
-        {unwritable, QStringLiteral("%1 lässt sich nicht schreiben: Den Ordner %2 gibt es nicht.")
-                         .arg(QDir::toNativeSeparators(unwritable), QDir::toNativeSeparators(gone))}};
+    std::vector<std::pair<QString, QString>> cases;
+#ifndef Q_OS_WIN
+    // Windows keeps a folder while the dialog watches it: there the words for a missing
+    // folder are checked by the command line's tests alone.
+    cases.emplace_back(unwritable, QStringLiteral("%1 lässt sich nicht schreiben: Den Ordner %2 gibt es nicht.")
+                                       .arg(QDir::toNativeSeparators(unwritable), QDir::toNativeSeparators(gone)));
+#endif
 #ifdef Q_OS_LINUX
     // A device that takes no bytes; root's own, so that a fault cannot replace the system's
     // /dev/full, and otherwise a link to that.
