@@ -66,6 +66,28 @@ export async function centreOf(page, selector) {
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }
 
+/**
+ * A real left press at the centre of an element.
+ * @param {import("puppeteer-core").Page} page
+ * @param {string} selector
+ */
+export async function clickOn(page, selector) {
+  const { x, y } = await centreOf(page, selector);
+  await page.mouse.click(x, y);
+}
+
+/**
+ * The browser's print dialog stands for the printer: the page's requests to print are counted
+ * in window.printRequests. For openGame's before.
+ * @param {import("puppeteer-core").Page} page
+ */
+export async function countPrintRequests(page) {
+  await page.evaluateOnNewDocument(() => {
+    /** @type {any} */ (window).printRequests = 0;
+    window.print = () => ++(/** @type {any} */ (window).printRequests);
+  });
+}
+
 /** The selector of the answer cell at (row, column). */
 export const cell = (/** @type {number} */ row, /** @type {number} */ column) =>
   `#answer-rows .cell[data-row="${row}"][data-column="${column}"]`;

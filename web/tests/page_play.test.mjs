@@ -2,7 +2,7 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { browserAndSite, cell, centreOf, drawsSomething, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
+import { browserAndSite, cell, centreOf, countPrintRequests, drawsSomething, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
 import { nativeStates, pictureSets, wasmGame } from "./support.mjs";
 
 const shared = browserAndSite();
@@ -311,11 +311,7 @@ test("Enter with Shift, Ctrl or Alt does nothing on any control, as on the deskt
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=99`, {
     before: async (page) => {
       await settableTime(page);
-      // The browser's print dialog stands for the printer: the page's requests are counted.
-      await page.evaluateOnNewDocument(() => {
-        /** @type {any} */ (window).printRequests = 0;
-        window.print = () => ++(/** @type {any} */ (window).printRequests);
-      });
+      await countPrintRequests(page);
     },
   });
   await firstTick(page);

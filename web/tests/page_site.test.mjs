@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
-import { browserAndSite, cell, centreOf, drawsSomething, kTestTimeoutMs, openGame, serveSite, textOf } from "./browser.mjs";
+import { browserAndSite, cell, centreOf, clickOn, countPrintRequests, drawsSomething, kTestTimeoutMs, openGame, serveSite, textOf } from "./browser.mjs";
 import { nativeStates, pictureSets, repo, siteDir, wasmGame } from "./support.mjs";
 import { serve } from "../tools/serve.mjs";
 import { writeServiceWorker } from "../tools/service_worker.mjs";
@@ -335,17 +335,11 @@ test("the worksheet prints as vectors: one page, two with the solution, gradient
 test("a class set from the page: one puzzle a page, named, the same puzzles as the desktop's --worksheet deals", { timeout: kTestTimeoutMs }, async (t) => {
   const seed = 77;
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
-    // The browser's print dialog is the test's PDF: the page's request to print is noted.
-    before: (page) => page.evaluateOnNewDocument(() => {
-      /** @type {any} */ (window).printRequests = 0;
-      window.print = () => ++(/** @type {any} */ (window).printRequests);
-    }),
+    // The browser's print dialog is the test's PDF.
+    before: countPrintRequests,
   });
   t.after(() => context.close());
-  const click = async (/** @type {string} */ selector) => {
-    const { x, y } = await centreOf(page, selector);
-    await page.mouse.click(x, y);
-  };
+  const click = (/** @type {string} */ selector) => clickOn(page, selector);
   await click('input[name="operand-1"][value="2"]');
   await click('input[name="picture-set"][value="1"]');
   await click("#with-solution");
@@ -388,16 +382,10 @@ test("a class set from the page: one puzzle a page, named, the same puzzles as t
 test("a class set with its answer key: after the puzzles, eight a page, each sheet's label over its pictures' digits; the key and the solution pages exclude each other", { timeout: kTestTimeoutMs }, async (t) => {
   const seed = 23;
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
-    before: (page) => page.evaluateOnNewDocument(() => {
-      /** @type {any} */ (window).printRequests = 0;
-      window.print = () => ++(/** @type {any} */ (window).printRequests);
-    }),
+    before: countPrintRequests,
   });
   t.after(() => context.close());
-  const click = async (/** @type {string} */ selector) => {
-    const { x, y } = await centreOf(page, selector);
-    await page.mouse.click(x, y);
-  };
+  const click = (/** @type {string} */ selector) => clickOn(page, selector);
   const ticked = () => page.$$eval(["#with-solution", "#with-answer-key"].join(","),
     (boxes) => boxes.map((box) => /** @type {HTMLInputElement} */ (box).checked));
   let requests = 0;
@@ -460,16 +448,10 @@ test("a class set with its answer key: after the puzzles, eight a page, each she
 test("a class set in each picture set names that set and shows its pictures; an emptied count prints one sheet", { timeout: kTestTimeoutMs }, async (t) => {
   const seed = 41;
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
-    before: (page) => page.evaluateOnNewDocument(() => {
-      /** @type {any} */ (window).printRequests = 0;
-      window.print = () => ++(/** @type {any} */ (window).printRequests);
-    }),
+    before: countPrintRequests,
   });
   t.after(() => context.close());
-  const click = async (/** @type {string} */ selector) => {
-    const { x, y } = await centreOf(page, selector);
-    await page.mouse.click(x, y);
-  };
+  const click = (/** @type {string} */ selector) => clickOn(page, selector);
   let requests = 0;
   /**
    * Prints a class set of the number typed into the field ("": the field emptied) and gives
