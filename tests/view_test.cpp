@@ -1,7 +1,9 @@
 // What the front ends show, as the view works it out: the grid's cells and names, the
 // equations in reading order, and the names of the picture sets.
 
+#include "grid_touch.h"
 #include "grid_view.h"
+#include "panel_places.h"
 #include "picture_ids.h"
 #include "picture_names.h"
 #include "picture_set_names.h"
@@ -18,6 +20,14 @@ namespace {
 using testing::example_board;
 using testing::kExample0;
 using testing::kExample1;
+
+// A finger that came down on a cell's centre and slid past the cell's edge meant another
+// cell, or a swipe: such a slide is never a tap. The slop is a fingertip's wobble.
+TEST(GridTouch, AFingerThatSlidesOffItsCellPressesNothing)
+{
+    EXPECT_LT(kTouchSlopPx, kGridCellSize / 2);
+    EXPECT_GT(kTouchSlopPx, 0);
+}
 
 TEST(GridView, EachRowItsSymbolAndTheCellsShownWithNamesAndPlaces)
 {
