@@ -110,9 +110,6 @@ export async function drawsSomething(page, element) {
   return !Buffer.from(shown).equals(Buffer.from(hidden));
 }
 
-/** @param {number} ms */
-export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
 /**
  * The page's clock stands where the test puts it (window.testNow, from 0 on): it ticks, but
  * time passes only when the test says so.

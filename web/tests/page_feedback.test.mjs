@@ -4,7 +4,7 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { browserAndSite, cell, centreOf, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep } from "./browser.mjs";
+import { browserAndSite, cell, centreOf, firstTick, kTestTimeoutMs, labels, openGame, settableTime } from "./browser.mjs";
 import { nativeStates } from "./support.mjs";
 
 const shared = browserAndSite();
@@ -42,12 +42,17 @@ test("a wrong claim and a wrong strike-out flash red at the cell, without moving
   assert.equal((await labels(page)).errors, "Fehler 1");
   assert.notDeepEqual(marked.shot, calm.shot, "the wrong cell shows it at once");
   assert.deepEqual(marked.box, calm.box, "and stays where it was");
-  await sleep(700);
+  const fade = await page.$eval(wrong, (button) => button.getAnimations({ subtree: true }).map((a) => a.effect?.getComputedTiming().endTime));
+  assert.ok(fade.length === 1 && Number(fade[0]) <= 700, `the mark fades within a moment (${fade} ms)`);
+  await page.$eval(wrong, (button) => Promise.all(button.getAnimations({ subtree: true }).map((a) => a.finished)));
   assert.deepEqual((await pixels(wrong)).shot, calm.shot, "the mark is gone after a moment");
 
   // The same wrong press again while its mark still shows: the mark starts anew.
   await page.mouse.click(x, y);
-  await sleep(250);
+  await page.waitForFunction((selector) => {
+    const marks = document.querySelector(selector)?.getAnimations({ subtree: true }) ?? [];
+    return marks.length === 1 && Number(marks[0].currentTime) >= 250;
+  }, {}, wrong);
   await page.mouse.click(x, y);
   const running = await page.$eval(wrong, (button) => button.getAnimations({ subtree: true }).map((a) => Number(a.currentTime)));
   assert.equal(running.length, 1, "one mark");
@@ -94,7 +99,8 @@ test("without motion the mark of a wrong press stands still until the next move"
   const { x, y } = await centreOf(page, wrong);
   await page.mouse.click(x, y);
   const marked = Buffer.from(await page.screenshot({ clip: box }));
-  await sleep(700);
+  // Nothing of it runs out with time: no animation, no transition.
+  assert.equal(await page.$eval(wrong, (button) => button.getAnimations({ subtree: true }).length), 0, "the mark stands");
   assert.deepEqual(Buffer.from(await page.screenshot({ clip: box })), marked, "the mark stands");
   assert.notDeepEqual(marked, calm);
   const other = await centreOf(page, cell(3, (state.rows[2] + 1) % 10));

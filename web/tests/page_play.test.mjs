@@ -2,7 +2,7 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { browserAndSite, cell, centreOf, countPrintRequests, drawsSomething, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
+import { browserAndSite, cell, centreOf, countPrintRequests, drawsSomething, firstTick, kTestTimeoutMs, labels, openGame, settableTime, textOf } from "./browser.mjs";
 import { nativeStates, pictureSets, wasmGame } from "./support.mjs";
 
 const shared = browserAndSite();
@@ -122,28 +122,41 @@ test("a right click strikes out without a menu, a long touch strikes out and a s
   assert.ok(struckAfter >= 400 && struckAfter <= 800, `struck out after ${struckAfter} ms, about half a second`);
   assert.equal(await textOf(page, "#score"), score, "striking out a wrong digit costs nothing");
 
+  // The time of a long press is over for a touch once a finger put down after it has struck
+  // out a wrong digit of another row by its own long press (the earlier finger's timer is due
+  // first).
+  const rowCells = (/** @type {number} */ row) => page.$$eval(`#answer-rows .cell[data-row="${row}"]`, (cells) => cells.map((c) => c.getAttribute("aria-label")));
+  const longPressOver = async (/** @type {number} */ row) => {
+    const other = cell(row, state.rows[row - 1] === 6 ? 5 : 6);
+    const { x, y } = await centreOf(page, other);
+    const finger = await page.touchscreen.touchStart(x, y);
+    await page.waitForFunction((selector) => !document.querySelector(selector), {}, other);
+    await finger.end();
+  };
+
   // A finger that moves off its place, then rests and lifts, presses nothing.
   const dragged = cell(4, state.rows[3] === 6 ? 5 : 6);
   at = await centreOf(page, dragged);
-  const cellsBefore = await page.$$eval("#answer-rows .cell", (cells) => cells.length);
-  await page.touchscreen.touchStart(at.x, at.y);
-  await page.touchscreen.touchMove(at.x + 30, at.y);
-  await sleep(700);
-  await page.touchscreen.touchEnd();
-  assert.equal(await page.$$eval("#answer-rows .cell", (cells) => cells.length), cellsBefore, "a drag strikes nothing out");
+  const draggedRow = await rowCells(4);
+  const finger = await page.touchscreen.touchStart(at.x, at.y);
+  await finger.move(at.x + 30, at.y);
+  await longPressOver(6);
+  await finger.end();
+  assert.deepEqual(await rowCells(4), draggedRow, "a drag strikes nothing out");
   assert.deepEqual(await labels(page), { errors: "Fehler 0", score }, "a drag claims nothing");
 
   // A touch the browser cancels (the system took it over) presses nothing, then or later.
   const cancelled = cell(5, state.rows[4] === 6 ? 5 : 6);
   at = await centreOf(page, cancelled);
+  const cancelledRow = await rowCells(5);
   const input = await page.createCDPSession();
   await input.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at.x, y: at.y }] });
   assert.equal(await page.$eval(cancelled, (button) => button.classList.contains("holding")), true, "held");
   await input.send("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] });
-  await sleep(700);
-  assert.equal(await page.$eval(cancelled, (button) => button.classList.contains("holding")), false, "no ring is left");
-  assert.equal(await page.$$eval("#answer-rows .cell", (cells) => cells.length), cellsBefore, "a cancelled touch strikes nothing out");
+  await longPressOver(7);
+  assert.deepEqual(await rowCells(5), cancelledRow, "a cancelled touch strikes nothing out");
   assert.deepEqual(await labels(page), { errors: "Fehler 0", score }, "a cancelled touch claims nothing");
+  assert.equal(await page.$eval(cancelled, (button) => button.classList.contains("holding")), false, "no ring is left");
 
   const digit = state.rows[2];
   at = await centreOf(page, cell(3, digit));

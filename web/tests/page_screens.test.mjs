@@ -3,7 +3,7 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { browserAndSite, cell, centreOf, firstTick, kTestTimeoutMs, labels, openGame, settableTime, sleep, textOf } from "./browser.mjs";
+import { browserAndSite, cell, centreOf, firstTick, kTestTimeoutMs, labels, openGame, settableTime, textOf } from "./browser.mjs";
 import { nativeStates, wasmGame } from "./support.mjs";
 
 const shared = browserAndSite();
@@ -231,20 +231,35 @@ test("on the narrowest screen a long score keeps the page as wide as the screen"
 });
 
 test("a swipe that starts on the grid scrolls the page and presses nothing", { timeout: kTestTimeoutMs }, async () => {
-  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=3`,
+  const seed = 3;
+  const [state] = nativeStates(seed, ["start 1 1"]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`,
     { width: 320, height: 568, touch: true, before: settableTime });
   await firstTick(page);
-  const before = { ...(await labels(page)), cells: await page.$$eval("#answer-rows .cell", (c) => c.length) };
+  const swiped = () => page.$$eval('#answer-rows .cell[data-row="2"]', (cells) => cells.map((c) => c.getAttribute("aria-label")));
+  const before = { ...(await labels(page)), cells: await swiped() };
+  await page.evaluate(() => {
+    /** @type {any} */ (window).scrolled = new Promise((resolve) => window.addEventListener("scrollend", resolve, { once: true }));
+  });
   const { x, y } = await centreOf(page, cell(2, 4));
   await page.touchscreen.touchStart(x, y);
   // Small steps, as a finger moves: the browser takes the swipe for a scroll before the grid
   // would take it for a wandering finger.
   for (let step = 1; step <= 40; ++step) await page.touchscreen.touchMove(x, y - 4 * step);
   await page.touchscreen.touchEnd();
-  await page.waitForFunction(() => window.scrollY > 0);
-  // Long enough for a long press, had the swipe been taken for one.
-  await sleep(700);
-  assert.deepEqual({ ...(await labels(page)), cells: await page.$$eval("#answer-rows .cell", (c) => c.length) }, before);
+  await page.evaluate(() => /** @type {any} */ (window).scrolled);
+  assert.ok(await page.evaluate(() => window.scrollY > 0), "the page scrolled");
+  // The time of a long press is over for the swipe once a finger put down after it has
+  // struck out a wrong digit of the last row by its own long press (the swipe's timer, had
+  // it one, would have been due first).
+  const last = state.rows.length;
+  const other = cell(last, state.rows[last - 1] === 6 ? 5 : 6);
+  const held = await centreOf(page, other);
+  assert.ok(held.y > 0 && held.y < 568, "the last row is in view once scrolled");
+  const finger = await page.touchscreen.touchStart(held.x, held.y);
+  await page.waitForFunction((selector) => !document.querySelector(selector), {}, other);
+  await finger.end();
+  assert.deepEqual({ ...(await labels(page)), cells: await swiped() }, before);
   await context.close();
 });
 
