@@ -37,6 +37,27 @@ private:
     TScaledWindowHost* host() const { return static_cast<TScaledWindowHost*>(widget()); }
 };
 
+// Tab goes round the window's controls as in a window of its own: Qt's proxy lets the focus
+// leave the window at the end of its tab order, for the scene's next item, which here is none.
+class TWrappingProxy : public QGraphicsProxyWidget {
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        if (QGraphicsProxyWidget::focusNextPrevChild(next))
+            return true;
+        QWidget* window = widget();
+        QWidget* control = window;
+        do {
+            control = next ? control->nextInFocusChain() : control->previousInFocusChain();
+            if (control->focusPolicy() & Qt::TabFocus && control->isEnabled() && control->isVisibleTo(window)) {
+                control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        } while (control != window);
+        return false;
+    }
+};
+
 QAccessibleInterface* host_accessible(const QString& class_name, QObject* object)
 {
     if (class_name != QLatin1String("QGraphicsView"))
@@ -63,7 +84,9 @@ TScaledWindowHost::TScaledWindowHost(QWidget& window, double factor) : window_(w
     // Dialogs and menus of the window open as windows of their own, not in the scene.
     window_.setWindowFlag(Qt::BypassGraphicsProxyWidget);
     auto* scene = new QGraphicsScene(this);
-    proxy_ = scene->addWidget(&window_);
+    proxy_ = new TWrappingProxy;
+    proxy_->setWidget(&window_);
+    scene->addItem(proxy_);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(window_.size())));
     setScene(scene);
     scale(factor, factor);

@@ -316,6 +316,15 @@ TEST(ScreenFit, AWindowTooLargeEvenAtFullSizeIsShownScaledDownUntilItFits)
     EXPECT_EQ(window.game_state().deal_number, dealt + 1);
     // The new puzzle's symbols show in the answer panel.
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel_difference() < 6.0; })) << panel_difference();
+    // Tab goes round the window's controls and into the grid, whose keys then play.
+    for (int press = 0; press < 40 && !panel->hasFocus(); ++press)
+        QTest::keyClick(host->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(panel->hasFocus()) << "Tab never reaches the grid";
+    const TGameState before_space = window.game_state();
+    QTest::keyClick(host->windowHandle(), Qt::Key_Space);
+    EXPECT_TRUE(window.game_state().error_count != before_space.error_count ||
+                window.game_state().score != before_space.score)
+        << "Space claims the framed cell";
     QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(host->isVisible());
     EXPECT_FALSE(window.isVisible());
