@@ -211,7 +211,10 @@ private:
     // Where a point of the window lands: the widget's object name, if it has one.
     std::string at_text(QPoint at)
     {
-        std::string text = "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
+        // Appended, not "(" + …: GCC 12 warns falsely of an overlapping copy for a literal
+        // put before a temporary string (-Wrestrict).
+        std::string text = "(";
+        text.append(std::to_string(at.x())).append(", ").append(std::to_string(at.y())).append(")");
         for (const QWidget* widget = window_.childAt(at); widget && widget != &window_;
              widget = widget->parentWidget()) {
             if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QStringLiteral("qt_"))) {

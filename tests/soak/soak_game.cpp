@@ -25,7 +25,9 @@ const std::vector<std::string>& example_items()
         std::vector<std::string> list;
         const TEquations* examples[] = {&testing::kExample0, &testing::kExample1};
         for (int n = 0; n < 2; ++n) {
-            list.push_back("[" + std::to_string(n));
+            // Appended, not "[" + …: GCC 12 warns falsely of an overlapping copy for a literal
+            // put before a temporary string (-Wrestrict).
+            list.push_back(std::string("[").append(std::to_string(n)));
             list.push_back(std::to_string(n));
             list.push_back(std::to_string(n));
             for (const TEquation& e : *examples[n]) {
