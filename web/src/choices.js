@@ -1,6 +1,6 @@
 // The choices of the control strip as radio groups: the operand digit counts ("operand-1",
-// "operand-2") and the picture set ("picture-set"), whose items the game core names. Each
-// group is read and set by its items' values.
+// "operand-2") and the picture set ("picture-set"), whose items the game core names when the
+// site is put together. Each group is read and set by its items' values.
 
 /** @param {string} name */
 function radios(name) {
@@ -33,19 +33,11 @@ export const chosenDigits = () => /** @type {[number, number]} */ ([checkedValue
 export const chosenPictureSet = (/** @type {number} */ fallback) => checkedValue("picture-set", fallback);
 
 /**
- * An item for each of the game core's picture sets, by its name, the first one checked.
- * @param {HTMLFieldSetElement} group
- * @param {string[]} names
- * @param {() => void} chosen the player chose another set
+ * Has the picture sets' items tell when the player chooses another set. The items stand in
+ * the page itself, named by the game core when the site was put together, so that they bear
+ * their names also where the core does not load.
+ * @param {() => void} chosen
  */
-export function addPictureSetItems(group, names, chosen) {
-  for (const [number, name] of names.entries()) {
-    const item = Object.assign(document.createElement("input"), {
-      type: "radio", name: "picture-set", value: String(number), checked: number === 0,
-    });
-    const label = document.createElement("label");
-    label.append(item, Object.assign(document.createElement("span"), { textContent: name }));
-    group.append(label);
-    item.addEventListener("change", chosen);
-  }
+export function onPictureSetChosen(chosen) {
+  for (const item of radios("picture-set")) item.addEventListener("change", chosen);
 }

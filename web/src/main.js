@@ -4,7 +4,7 @@
 // turning the device.
 
 import { Announcer } from "./announcer.js";
-import { addPictureSetItems, chosenDigits, chosenPictureSet } from "./choices.js";
+import { chosenDigits, chosenPictureSet, onPictureSetChosen } from "./choices.js";
 import { ClosingMessage } from "./closing_message.js";
 import { startClockTicks } from "./clock_ticks.js";
 import { loadCore } from "./core_loading.js";
@@ -59,7 +59,7 @@ function play(game) {
   ui.newTask.addEventListener("click", newTask);
   ui.examples.addEventListener("click", () => move(() => ({ outcome: game.nextExample() })));
   ui.answerKeys.textContent = game.keysHelp();
-  addPictureSetItems(ui.pictureSets, game.pictureSetNames(), () => move(() => ({ outcome: game.choosePictureSet(chosenPictureSet(-1)) })));
+  onPictureSetChosen(() => move(() => ({ outcome: game.choosePictureSet(chosenPictureSet(-1)) })));
   dealOnEnter(message, newTask);
   attachPrinting(game, ui, announcer);
   startClockTicks(game, show);

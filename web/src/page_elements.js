@@ -24,7 +24,6 @@ export function pageElements() {
     rows: byId("answer-rows", HTMLUListElement),
     newTask: byId("new-task", HTMLButtonElement),
     examples: byId("examples", HTMLButtonElement),
-    pictureSets: byId("picture-sets", HTMLFieldSetElement),
     clock: byId("clock-time", HTMLSpanElement),
     errors: byId("errors", HTMLParagraphElement),
     score: byId("score", HTMLParagraphElement),

@@ -218,6 +218,10 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
   assert.match(failed, /^Das Spiel konnte nicht geladen werden\./);
   assert.equal(await textOf(blocked.page, "#notice-text"), failed);
   assert.deepEqual(await usableControls(blocked.page), [], "no control that does nothing");
+  assert.deepEqual(
+    await blocked.page.$$eval('input[name="picture-set"]', (items) => items.map((item) => item.closest("label")?.textContent)),
+    (await pictureSets()).map((set) => set.name),
+    "the picture sets bear their names without the game core");
   assert.equal(await blocked.page.$eval(".panels", (panels) => getComputedStyle(panels).visibility), "hidden");
   assert.equal(await blocked.page.$eval("main", (main) => main.getAttribute("aria-busy")), null, "a failed game is no busy one");
   await blocked.context.close();

@@ -12,7 +12,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 import { expandCustomMedia } from "./custom_media.mjs";
-import { designProperties, loadCore } from "./design_measures.mjs";
+import { designProperties, loadCore, pictureSetItems } from "./design_measures.mjs";
 import { pageImage, pictureModules } from "./picture_data.mjs";
 import { siteFiles, writeServiceWorker } from "./service_worker.mjs";
 
@@ -62,7 +62,8 @@ await esbuild.build({
 });
 // The style names its layouts' bounds (@custom-media), which esbuild leaves to the browser,
 // and draws with the game core's measures, which it gets declared first.
-const measures = designProperties(await loadCore(wasmDir));
+const core = await loadCore(wasmDir);
+const measures = designProperties(core);
 /** @type {esbuild.Plugin} */
 const siteStyle = {
   name: "site-style",
@@ -85,9 +86,11 @@ copy(path.join(web, "manifest.webmanifest"), path.join(outDir, "manifest.webmani
 
 const page = fs.readFileSync(path.join(web, "index.html"), "utf8")
   .replace('<script type="module" src="src/main.js"></script>', '<script type="module" src="app.js"></script>')
-  .replace("<body>\n", `<body>\n${pageImage(pictures.firstImage)}\n`);
+  .replace("<body>\n", `<body>\n${pageImage(pictures.firstImage)}\n`)
+  .replace("<!-- picture-set items -->", pictureSetItems(core.pictureSetNames()));
 if (!page.includes('src="app.js"')) throw new Error("index.html loads no src/main.js");
 if (!page.includes('id="pictures-first"')) throw new Error("index.html has no <body> line for the first pictures");
+if (!page.includes('name="picture-set"')) throw new Error("index.html has no place for the picture sets' items");
 fs.writeFileSync(path.join(outDir, "index.html"), page);
 copy(path.join(wasmDir, "razuraviziv.wasm"), path.join(outDir, "razuraviziv.wasm"));
 

@@ -1,6 +1,7 @@
-// The design's measures that the game core holds, for the page's style: the site's build
-// declares them as custom properties of :root, so that the style draws with the core's numbers
-// instead of copies of them.
+// What the site takes from the game core when it is put together: the design's measures for
+// the page's style, which the site's build declares as custom properties of :root, so that the
+// style draws with the core's numbers instead of copies of them; and the picture sets' items,
+// named as the core names the sets, which the page shows even where the core does not load.
 
 import fs from "node:fs";
 import path from "node:path";
@@ -29,4 +30,19 @@ export function designProperties(core) {
     return `  --${name.replace(/[A-Z]/g, (upper) => `-${upper.toLowerCase()}`)}: ${value};\n`;
   });
   return `:root {\n${declarations.join("")}}\n`;
+}
+
+/** @param {string} text */
+const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => `&${{ "&": "amp", "<": "lt", ">": "gt", '"': "quot" }[c]};`);
+
+/**
+ * The radio items of the picture sets, one for each name, the first checked, as the page's
+ * "Zeichensatz" group holds them.
+ * @param {string[]} names
+ */
+export function pictureSetItems(names) {
+  if (names.length === 0) throw new Error("the core names no picture set");
+  return names
+    .map((name, number) => `<label><input type="radio" name="picture-set" value="${number}"${number === 0 ? " checked" : ""}><span>${escapeHtml(name)}</span></label>`)
+    .join("");
 }
