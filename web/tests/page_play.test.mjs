@@ -354,6 +354,48 @@ test("Enter with Shift, Ctrl or Alt does nothing on any control, as on the deskt
   await context.close();
 });
 
+test("Enter on the page's own controls does what each does and deals no new task", { timeout: kTestTimeoutMs }, async () => {
+  // A seed that is none: the page says so in a note that can be closed.
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=keiner`, { before: countPrintRequests });
+  const equations = await page.$eval("#equations", (list) => list.textContent);
+  const printRequests = () => page.evaluate(() => /** @type {any} */ (window).printRequests);
+  const checked = () => page.$$eval("#with-solution, #with-answer-key", (boxes) => boxes.map((box) => /** @type {HTMLInputElement} */ (box).checked));
+  const enterOn = async (/** @type {string} */ selector) => {
+    await page.focus(selector);
+    await page.keyboard.press("Enter");
+  };
+  const printed = async (/** @type {number} */ requests) => {
+    await page.waitForFunction((n) => /** @type {any} */ (window).printRequests === n, {}, requests);
+    const sheets = await page.$$eval("#worksheet .sheet", (all) => all.length);
+    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+    return sheets;
+  };
+
+  await enterOn("#print");
+  assert.equal(await printed(1), 1, "Drucken prints the puzzle");
+  await enterOn("#with-solution");
+  assert.deepEqual(await checked(), [true, false], "Mit Lösungsblatt is ticked");
+  await enterOn("#with-answer-key");
+  assert.deepEqual(await checked(), [false, true], "Mit Lösungsschlüssel is ticked, instead");
+  await enterOn("#with-answer-key");
+  assert.deepEqual(await checked(), [false, false]);
+  // The class set's number, typed and confirmed with Enter, prints the class set.
+  await page.click("#class-set-count", { count: 3 });
+  await page.keyboard.type("2");
+  await page.keyboard.press("Enter");
+  assert.equal(await printed(2), 2, "a class set of two");
+  await enterOn("#class-set");
+  assert.equal(await printed(3), 2, "Blätter drucken prints it again");
+  await enterOn("#notice-close");
+  assert.equal(await page.$eval("#notice", (note) => /** @type {HTMLElement} */ (note).hidden), true, "the note is closed");
+  assert.equal(await page.$eval("#equations", (list) => list.textContent), equations, "no new task was dealt");
+  assert.equal(await printRequests(), 3);
+  // The offer of a new version loads it.
+  await page.$eval("#update", (offer) => { /** @type {HTMLElement} */ (offer).hidden = false; });
+  await Promise.all([page.waitForNavigation(), enterOn("#update")]);
+  await context.close();
+});
+
 test("the clock shows the time at every tick, as often as the game core ticks", { timeout: kTestTimeoutMs }, async () => {
   const { clockTickMs } = await wasmGame(2, { now: 0 });
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=2`, { before: settableTime });
