@@ -263,14 +263,19 @@ test("a swipe that starts on the grid scrolls the page and presses nothing", { t
   await context.close();
 });
 
-test("the instructions say where the grid is, and on touch screens how to strike out", { timeout: kTestTimeoutMs }, async () => {
+test("the instructions say where the grid is, and on every touch screen how to strike out", { timeout: kTestTimeoutMs }, async () => {
   const design = "Jedes Symbol stellt eine Ziffer von 0 bis 9 dar.\nDurch Anklicken der zu dem Symbol gehörenden Ziffer auf der rechten Seite ist die\n" +
     "Aufgabe zu lösen.\nDurch Klicken auf \"?\" wird eine richtige Ziffer als Hilfe gegeben.";
+  // The design's lines, by touch: the long press after the sentence on tapping, in its line.
+  const designByTouch = "Jedes Symbol stellt eine Ziffer von 0 bis 9 dar.\nDurch Antippen der zu dem Symbol gehörenden Ziffer auf der rechten Seite ist die\n" +
+    "Aufgabe zu lösen. Langes Drücken auf eine Ziffer streicht sie aus.\nDurch Tippen auf \"?\" wird eine richtige Ziffer als Hilfe gegeben.";
   const cases = [
     { width: 1366, height: 657, touch: false, text: design },
-    { width: 1024, height: 768, touch: true, text: design },
-    { width: 390, height: 844, touch: true, text: /^Jedes Symbol .*\nDurch Antippen der .* Ziffer im Lösungsfeld unten ist die Aufgabe zu lösen\.\nDurch Tippen auf "\?" .*\nLanges Drücken auf eine Ziffer streicht sie aus\.$/ },
-    { width: 844, height: 390, touch: true, text: /\nDurch Antippen der .* Ziffer auf der rechten Seite ist die Aufgabe zu lösen\.\n.*\nLanges Drücken auf eine Ziffer streicht sie aus\.$/ },
+    { width: 1024, height: 768, touch: true, text: designByTouch },
+    { width: 1180, height: 820, touch: true, text: designByTouch },
+    { width: 1366, height: 1024, touch: true, text: designByTouch },
+    { width: 390, height: 844, touch: true, text: /^Jedes Symbol .*\nDurch Antippen der .* Ziffer im Lösungsfeld unten ist die Aufgabe zu lösen\.\nLanges Drücken auf eine Ziffer streicht sie aus\.\nDurch Tippen auf "\?" .*$/ },
+    { width: 844, height: 390, touch: true, text: /\nDurch Antippen der .* Ziffer auf der rechten Seite ist die Aufgabe zu lösen\.\nLanges Drücken auf eine Ziffer streicht sie aus\.\nDurch Tippen auf "\?" .*$/ },
     { width: 640, height: 400, touch: false, text: /\nDurch Anklicken der .* Ziffer auf der rechten Seite ist die Aufgabe zu lösen\.\nDurch Klicken auf "\?" wird eine richtige Ziffer als Hilfe gegeben\.$/ },
   ];
   for (const c of cases) {
