@@ -1,6 +1,7 @@
 // The game core loaded for a seed, from the module that the page's first script set compiling
 // (boot.js). Where it fails, or takes longer than the page's patience, the page says that the
-// game could not be loaded; a core that comes late after all takes that note away again.
+// game could not be loaded, in place of its words that the game is loading; a core that comes
+// late after all takes that note away again.
 
 import createRazuraviziv from "razuraviziv-core";
 import { loadGame } from "./game.js";
@@ -14,10 +15,16 @@ const kLoadPatienceMs = 6000;
  * @param {number} seed
  * @param {import("./notice.js").Notice} notice
  * @param {string} failed the words that the game could not be loaded
+ * @param {HTMLElement} loading the words that the game is loading, which the page's style shows
+ *   until the game stands
  * @returns {Promise<Game | null>} the game, or null where the core could not be loaded
  */
-export async function loadCore(seed, notice, failed) {
-  const patience = window.setTimeout(() => notice.show(failed, { closable: false }), kLoadPatienceMs);
+export async function loadCore(seed, notice, failed, loading) {
+  const sayFailed = () => {
+    loading.hidden = true;
+    notice.show(failed, { closable: false });
+  };
+  const patience = window.setTimeout(sayFailed, kLoadPatienceMs);
   performance.mark("razuraviziv-start");
   try {
     const game = await instantiate(seed);
@@ -27,7 +34,7 @@ export async function loadCore(seed, notice, failed) {
     return game;
   } catch {
     window.clearTimeout(patience);
-    notice.show(failed, { closable: false });
+    sayFailed();
     return null;
   }
 }

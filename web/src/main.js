@@ -87,7 +87,7 @@ async function start() {
   if (asked === "bad") {
     notice.show("Der Wert von „seed“ in der Adresse ist keine ganze Zahl von 0 bis 4294967295. Es gilt ein zufälliges Spiel.", { closable: true });
   }
-  const game = await loadCore(typeof asked === "number" ? asked : randomSeed(), notice, kLoadFailed);
+  const game = await loadCore(typeof asked === "number" ? asked : randomSeed(), notice, kLoadFailed, ui.loading);
   if (!game) {
     ui.main.removeAttribute("aria-busy");
     document.documentElement.dataset.ready = "failed";

@@ -20,6 +20,7 @@ export function pageElements() {
     noticeText: byId("notice-text", HTMLSpanElement),
     noticeClose: byId("notice-close", HTMLButtonElement),
     loadFailed: byId("load-failed", HTMLParagraphElement),
+    loading: byId("loading", HTMLParagraphElement),
     equations: byId("equations", HTMLOListElement),
     rows: byId("answer-rows", HTMLUListElement),
     newTask: byId("new-task", HTMLButtonElement),

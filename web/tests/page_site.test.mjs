@@ -205,6 +205,53 @@ const usableControls = (page) =>
     controls.filter((c) => !c.matches(":disabled") && c.getClientRects().length > 0 && !c.closest("dialog"))
       .map((c) => c.id || c.textContent?.trim() || /** @type {HTMLInputElement} */ (c).value));
 
+/**
+ * Whether the words that the game is loading are on screen.
+ * @param {import("puppeteer-core").Page} page
+ */
+const saysLoading = (page) => page.$eval("#loading", (words) =>
+  getComputedStyle(words).visibility === "visible" && words.getBoundingClientRect().height > 0);
+
+test("a slow first visit says that the game is loading from the first paint until the puzzle stands", { timeout: kTestTimeoutMs }, async (t) => {
+  const context = await shared.chromium.browser.createBrowserContext();
+  t.after(() => context.close());
+  const page = await context.newPage();
+  await page.setViewport({ width: 1366, height: 657 });
+  await page.emulateNetworkConditions({ download: 400 * 1024 / 8, upload: 400 * 1024 / 8, latency: 400 });
+  await page.emulateCPUThrottling(4);
+  // What the page showed at its first paint, looked at as soon as the browser tells of it.
+  await page.evaluateOnNewDocument(() => {
+    new PerformanceObserver((entries) => {
+      const paint = entries.getEntriesByName("first-contentful-paint")[0];
+      if (!paint) return;
+      const words = document.getElementById("loading");
+      /** @type {any} */ (window).firstPaint = {
+        late: performance.now() - paint.startTime,
+        loading: words !== null && getComputedStyle(words).visibility === "visible" && words.getBoundingClientRect().height > 0,
+      };
+    }).observe({ type: "paint", buffered: true });
+  });
+  // The game core waits until the first paint has been looked at.
+  /** @type {() => void} */
+  let release = () => {};
+  const released = new Promise((resolve) => { release = () => resolve(undefined); });
+  await page.setRequestInterception(true);
+  page.on("request", (request) => (request.url().endsWith(".wasm") ? released.then(() => request.continue()) : request.continue()));
+  const navigation = page.goto(shared.site.url);
+  const firstPaint = await (await page.waitForFunction(() => /** @type {any} */ (window).firstPaint, { timeout: 20_000 })).jsonValue();
+  assert.ok(firstPaint.loading, "the first paint says it");
+  assert.ok(firstPaint.late < 500, `looked at ${firstPaint.late} ms after the first paint`);
+  const words = await page.$("#loading");
+  assert.ok(words && await drawsSomething(page, words), "its pixels are on screen");
+  assert.equal(await textOf(page, "#loading"), "Das Spiel wird geladen …");
+  // A screen reader hears it once, as the page's status, not inside the game that is busy.
+  assert.deepEqual(await page.$eval("#loading", (element) => [element.getAttribute("role"), element.closest("[aria-busy]")]), ["status", null]);
+  release();
+  await navigation;
+  await page.waitForSelector("html[data-ready=true]", { timeout: 20_000 });
+  assert.equal(await page.$eval("#loading", (element) => getComputedStyle(element).display), "none", "gone with the puzzle");
+});
+
 test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a German note, no game that looks playable", { timeout: kTestTimeoutMs }, async () => {
   /** @param {(url: string) => boolean} refused */
   const without = (refused) => async (/** @type {import("puppeteer-core").Page} */ page) => {
@@ -217,6 +264,7 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
   const failed = (await textOf(blocked.page, ".late-notice")).trim();
   assert.match(failed, /^Das Spiel konnte nicht geladen werden\./);
   assert.equal(await textOf(blocked.page, "#notice-text"), failed);
+  assert.equal(await saysLoading(blocked.page), false, "the failure note in place of the words that it is loading");
   assert.deepEqual(await usableControls(blocked.page), [], "no control that does nothing");
   assert.deepEqual(
     await blocked.page.$$eval('input[name="picture-set"]', (items) => items.map((item) => item.closest("label")?.textContent)),
@@ -236,6 +284,7 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
   await latePage.waitForFunction(() => document.getElementById("notice")?.hidden === false, { timeout: 15_000 });
   assert.equal(await latePage.evaluate(() => document.documentElement.dataset.ready), undefined, "said while the core was still coming");
   assert.equal(await textOf(latePage, "#notice-text"), failed);
+  assert.equal(await saysLoading(latePage), false);
   await latePage.waitForSelector("html[data-ready=true]", { timeout: 15_000 });
   assert.equal(await latePage.$eval("#notice", (note) => /** @type {HTMLElement} */ (note).hidden), true, "the note went");
   await late.close();
@@ -250,6 +299,7 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
     return note !== null && getComputedStyle(note).visibility === "visible" && note.getBoundingClientRect().height > 0;
   }, { timeout: 15_000 });
   assert.equal(await page.$eval(".late-notice", (note) => /** @type {HTMLElement} */ (note).innerText), failed);
+  assert.equal(await saysLoading(page), false);
   assert.equal(await page.$eval("main", (main) => main.getAttribute("aria-busy")), "true");
   assert.deepEqual(await usableControls(page), []);
   await context.close();
@@ -268,6 +318,7 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
   await quiet.setJavaScriptEnabled(false);
   await quiet.goto(shared.site.url);
   assert.match(await quiet.$eval("main", (main) => main.innerText), /Razuraviziv braucht JavaScript\./);
+  assert.equal(await saysLoading(quiet), false);
   assert.deepEqual(await usableControls(quiet), []);
   await noScript.close();
 });
