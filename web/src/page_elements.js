@@ -35,6 +35,7 @@ export function pageElements() {
     withAnswerKey: byId("with-answer-key", HTMLInputElement),
     classSet: byId("class-set", HTMLButtonElement),
     classSetCount: byId("class-set-count", HTMLInputElement),
+    classSetNote: byId("class-set-note", HTMLSpanElement),
     update: byId("update", HTMLButtonElement),
     message: byId("message", HTMLDialogElement),
     messageText: byId("message-text", HTMLParagraphElement),

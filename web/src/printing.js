@@ -11,7 +11,8 @@ import { renderWorksheet } from "./worksheet.js";
 /**
  * @param {import("./game.js").Game} game
  * @param {{print: HTMLButtonElement, withSolution: HTMLInputElement, withAnswerKey: HTMLInputElement,
- *   classSet: HTMLButtonElement, classSetCount: HTMLInputElement, worksheet: HTMLElement}} elements
+ *   classSet: HTMLButtonElement, classSetCount: HTMLInputElement, classSetNote: HTMLElement,
+ *   worksheet: HTMLElement}} elements
  * @param {import("./announcer.js").Announcer} announcer
  */
 export function attachPrinting(game, elements, announcer) {
@@ -38,8 +39,20 @@ export function attachPrinting(game, elements, announcer) {
     });
   }
   classSetCount.max = String(game.classSetMaxCount);
+  // A number out of bounds is printed as the bound, and the field says so beside it.
+  const note = elements.classSetNote;
+  // Once typed anew, the field's description says nothing stale.
+  classSetCount.addEventListener("input", () => {
+    note.hidden = true;
+    note.textContent = "";
+  });
   elements.classSet.addEventListener("click", () => {
-    const count = Math.min(game.classSetMaxCount, Math.max(1, Math.round(classSetCount.valueAsNumber) || 1));
+    const typed = classSetCount.valueAsNumber;
+    const count = Math.min(game.classSetMaxCount, Math.max(1, Math.round(typed) || 1));
+    if (!(typed >= 1 && typed <= game.classSetMaxCount)) {
+      note.textContent = typed > game.classSetMaxCount ? `Höchstens ${count} Blätter.` : "Mindestens 1 Blatt.";
+      note.hidden = false;
+    }
     classSetCount.value = String(count);
     const answers = withAnswerKey.checked ? "answer-key" : withSolution.checked ? "solution-pages" : "none";
     printPages(() => game.classSet(count, ...chosenDigits(), chosenPictureSet(0), answers));

@@ -500,7 +500,7 @@ test("a class set with its answer key: after the puzzles, eight a page, each she
   assert.equal(await page.$$eval("#worksheet .sheet", (all) => all.length), 1);
 });
 
-test("a class set in each picture set names that set and shows its pictures; an emptied count prints one sheet", { timeout: kTestTimeoutMs }, async (t) => {
+test("a class set in each picture set names that set and shows its pictures; a count out of bounds prints as its bound, and the field says so", { timeout: kTestTimeoutMs }, async (t) => {
   const seed = 41;
   const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${seed}`, {
     before: countPrintRequests,
@@ -532,9 +532,22 @@ test("a class set in each picture set names that set and shows its pictures; an 
     return sheets;
   };
 
+  // A number out of bounds prints as the bound that the field then shows, and the note beside
+  // it, which a screen reader hears as the field's description, says why.
+  const corrected = async () => page.$eval("#class-set-count", (field) => {
+    const note = document.getElementById(field.getAttribute("aria-describedby") ?? "");
+    return {
+      value: /** @type {HTMLInputElement} */ (field).value,
+      // Hidden, it describes nothing either.
+      note: (note?.getClientRects().length ? note.textContent : note?.textContent || undefined) ?? null,
+    };
+  });
   const emptied = await printClassSet("");
-  assert.equal(await page.$eval("#class-set-count", (field) => /** @type {HTMLInputElement} */ (field).value), "1");
+  assert.deepEqual(await corrected(), { value: "1", note: "Mindestens 1 Blatt." });
   assert.deepEqual(emptied.map((sheet) => sheet.label), [`Nr. ${seed}-1 · 1+1 · Essen und Trinken`], "one sheet");
+  const tooMany = await printClassSet("41");
+  assert.deepEqual(await corrected(), { value: "40", note: "Höchstens 40 Blätter." });
+  assert.equal(tooMany.length, 40);
 
   // Each set's ten pictures, as the game core numbers them; the last set first, so that no
   // set is the one chosen before.
@@ -542,6 +555,7 @@ test("a class set in each picture set names that set and shows its pictures; an 
     await click(`input[name="picture-set"][value="${set.number}"]`);
     const sheets = await printClassSet("2");
     assert.deepEqual(sheets.map((sheet) => sheet.label), [1, 2].map((n) => `Nr. ${seed}-${n} · 1+1 · ${set.name}`), set.name);
+    assert.deepEqual(await corrected(), { value: "2", note: null }, "a number in bounds says nothing");
     for (const sheet of sheets) {
       assert.deepEqual(sheet.pictures, Array.from({ length: 10 }, (_, digit) => set.first + digit), `${set.name}: its pictures`);
       assert.equal(sheet.undrawn, 0, `${set.name}: every picture drawn`);
