@@ -8,7 +8,7 @@ import { chosenDigits, chosenPictureSet, onPictureSetChosen } from "./choices.js
 import { ClosingMessage } from "./closing_message.js";
 import { startClockTicks } from "./clock_ticks.js";
 import { loadCore } from "./core_loading.js";
-import { scrollToTopWhenTurned } from "./device_turn.js";
+import { scrollToTopWhenDealt, scrollToTopWhenTurned } from "./device_turn.js";
 import { attachGridInput } from "./grid_input.js";
 import { KeyboardCursor } from "./keyboard_cursor.js";
 import { dealOnEnter } from "./new_task_key.js";
@@ -55,9 +55,15 @@ function play(game) {
     },
   }, game);
 
-  const newTask = () => move(() => ({ outcome: game.newTask(...chosenDigits()) }));
+  const newTask = () => {
+    move(() => ({ outcome: game.newTask(...chosenDigits()) }));
+    scrollToTopWhenDealt();
+  };
   ui.newTask.addEventListener("click", newTask);
-  ui.examples.addEventListener("click", () => move(() => ({ outcome: game.nextExample() })));
+  ui.examples.addEventListener("click", () => {
+    move(() => ({ outcome: game.nextExample() }));
+    scrollToTopWhenDealt();
+  });
   ui.answerKeys.textContent = game.keysHelp();
   onPictureSetChosen(() => move(() => ({ outcome: game.choosePictureSet(chosenPictureSet(-1)) })));
   dealOnEnter(message, newTask);

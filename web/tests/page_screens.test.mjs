@@ -166,6 +166,43 @@ test("one pixel either side of the design's bounds, each screen shows one whole 
   }
 });
 
+/**
+ * Whether the first equation and the first answer row lie wholly in view below the status
+ * bar that stays on top.
+ * @param {import("puppeteer-core").Page} page
+ */
+const firstOnesBelowStatus = (page) =>
+  page.evaluate(() => {
+    const status = /** @type {Element} */ (document.querySelector(".status")).getBoundingClientRect();
+    return ["#equations > li:first-child", "#answer-rows > li:first-child"].every((selector) => {
+      const r = /** @type {Element} */ (document.querySelector(selector)).getBoundingClientRect();
+      return r.top >= status.bottom - 0.5 && r.bottom <= innerHeight + 0.5 && r.left >= -0.5 && r.right <= innerWidth + 0.5;
+    });
+  });
+
+test("a new task or an example dealt from the controls scrolled to shows its panels below the status bar", { timeout: kTestTimeoutMs }, async () => {
+  // Landscape screens too low for the design (phones on their side) and small phones upright,
+  // where the controls lie below the panels.
+  const sizes = [[900, 480], [2560, 568], [844, 390], [320, 568], [360, 640], [480, 640]];
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width: 900, height: 480 });
+  for (const [width, height] of sizes) {
+    await page.setViewport({ width, height });
+    await page.evaluate(() => new Promise((laidOut) => requestAnimationFrame(() => requestAnimationFrame(laidOut))));
+    for (const control of ["#new-task", "#examples"]) {
+      const what = `${width} × ${height}, ${control}`;
+      await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+      await page.waitForFunction(() => window.scrollY > 0);
+      assert.equal(await firstOnesBelowStatus(page), false, `${what}: scrolled down to the controls`);
+      const before = await textOf(page, "#equations");
+      await page.click(control);
+      assert.notEqual(await textOf(page, "#equations"), before, `${what}: dealt`);
+      await page.evaluate(() => new Promise((laidOut) => requestAnimationFrame(() => requestAnimationFrame(laidOut))));
+      assert.equal(await firstOnesBelowStatus(page), true, `${what}: the first equation and row below the status bar`);
+    }
+  }
+  await context.close();
+});
+
 test("in the design's title bar the title, an offer of a new version and each print control stand side by side", { timeout: kTestTimeoutMs }, async () => {
   for (const [width, height] of [[929, 590], [1366, 657], [1920, 1080]]) {
     const what = `${width} × ${height}`;
