@@ -167,6 +167,72 @@ test("one pixel either side of the design's bounds, each screen shows one whole 
 });
 
 /**
+ * What a sweep of screens checks at each: sideways scrolling, and which of what the page
+ * shows lies inside the viewport (every answer cell and equation, the status, the controls).
+ * @param {import("puppeteer-core").Page} page
+ */
+const whatIsInView = (page) =>
+  page.evaluate(() => {
+    const inView = (/** @type {Element} */ e) => {
+      const r = e.getBoundingClientRect();
+      return r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+    };
+    const shown = (/** @type {Element} */ e) => e.getClientRects().length > 0;
+    const all = (/** @type {string} */ selector) => [...document.querySelectorAll(selector)].filter(shown);
+    const cells = all("#answer-rows .cell");
+    return {
+      scrollsAcross: /** @type {Element} */ (document.scrollingElement).scrollWidth > innerWidth,
+      scrollsDown: /** @type {Element} */ (document.scrollingElement).scrollHeight > innerHeight,
+      cellsInView: cells.filter(inView).length,
+      cells: cells.length,
+      equationsInView: all("#equations > li").filter(inView).length,
+      statusInView: all("#clock, #errors, #score").every(inView),
+      controlsInView: all(".strip button, .strip label").every(inView),
+      smallestCell: Math.min(...cells.map((c) => Math.min(c.getBoundingClientRect().width, c.getBoundingClientRect().height))),
+    };
+  });
+
+test("on a sweep of window sizes nothing scrolls sideways and each screen shows what its layout promises", { timeout: kTestTimeoutMs }, async () => {
+  const sizes = [];
+  for (let width = 320; width <= 2560; width += 160) for (let height = 480; height <= 1600; height += 160) sizes.push([width, height]);
+  // Tablets upright (an iPad Pro, also with the browser's bar; an iPad Air), a desktop browser
+  // snapped to half a screen, and the edges of the layouts.
+  sizes.push([1024, 1366], [1024, 1292], [834, 1112], [834, 1032], [768, 1024], [900, 1000], [960, 1040], [1100, 1300], [700, 850],
+    [929, 590], [2560, 590], [900, 480], [2560, 568], [844, 390], [390, 844], [360, 640], [320, 568]);
+  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width: 1024, height: 1366 });
+  const failures = [];
+  for (const [width, height] of sizes) {
+    await page.setViewport({ width, height });
+    await page.evaluate(() => new Promise((laidOut) => requestAnimationFrame(() => requestAnimationFrame(laidOut))));
+    const seen = await whatIsInView(page);
+    // The design (a landscape screen of 929 × 590 and more): everything in view, nothing to
+    // scroll. A phone on its side: task and grid whole. Upright from 700 px across: the whole
+    // game; a phone upright: the status, and the panels where the screen has room for them
+    // with cells of 24 px.
+    const design = width > height && width >= 929 && height >= 590;
+    const tablet = width <= height && width >= 700;
+    const panelsWhole = design || width > height || tablet || height >= 660;
+    const expected = {
+      scrollsAcross: false,
+      scrollsDown: design || (tablet && height >= 850) ? false : seen.scrollsDown,
+      cellsInView: panelsWhole ? 110 : seen.cellsInView,
+      cells: 110,
+      equationsInView: panelsWhole ? 10 : seen.equationsInView,
+      statusInView: true,
+      controlsInView: design || (tablet && height >= 850) ? true : seen.controlsInView,
+      smallestCell: Math.max(seen.smallestCell, 24),
+    };
+    try {
+      assert.deepEqual(seen, expected);
+    } catch {
+      failures.push(`${width} × ${height}: ${JSON.stringify(seen)}`);
+    }
+  }
+  assert.deepEqual(failures, []);
+  await context.close();
+});
+
+/**
  * Whether the first equation and the first answer row lie wholly in view below the status
  * bar that stays on top.
  * @param {import("puppeteer-core").Page} page
