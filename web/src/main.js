@@ -8,6 +8,7 @@ import { chosenDigits, chosenPictureSet, onPictureSetChosen } from "./choices.js
 import { ClosingMessage } from "./closing_message.js";
 import { startClockTicks } from "./clock_ticks.js";
 import { loadCore } from "./core_loading.js";
+import { followDevicePixels } from "./device_pixels.js";
 import { scrollToTopWhenDealt, scrollToTopWhenTurned } from "./device_turn.js";
 import { attachGridInput } from "./grid_input.js";
 import { KeyboardCursor } from "./keyboard_cursor.js";
@@ -89,6 +90,7 @@ function play(game) {
 
 async function start() {
   document.documentElement.dataset.script = "";
+  followDevicePixels(document.documentElement);
   const asked = seedFromQuery(location.search);
   if (asked === "bad") {
     notice.show("Der Wert von „seed“ in der Adresse ist keine ganze Zahl von 0 bis 4294967295. Es gilt ein zufälliges Spiel.", { closable: true });

@@ -19,7 +19,9 @@ const images = [];
 
 /**
  * Makes a sheet's pictures available to the page's style: the class sheet-NAME shows the
- * sheet in a picture's box of 40 × 40 design pixels, and pID shows picture ID's place there.
+ * sheet in design pixels (--u) in a picture's box, and pID shows picture ID's place at the
+ * box's top left. In lengths rather than in shares of the box: WebKit takes a share of the
+ * box rounded to whole pixels, and so draws the far pictures of a sheet pixels off.
  * A rule of its own for each rather than custom properties: a property's value is worked out
  * anew for every element that uses it, and the image is long. The sheet's image is an
  * element that loads it, so that its document is made now rather than at the first paint of
@@ -29,12 +31,10 @@ const images = [];
  * @param {HTMLImageElement} image showing sheet.image
  */
 function addSheet(name, sheet, image) {
-  const columns = sheet.width / 40;
-  const rows = sheet.height / 40;
-  const percent = (/** @type {number} */ place, /** @type {number} */ count) => (count > 1 ? (100 * place) / (count - 1) : 0);
-  const rules = [`.sheet-${name} { background-image: url("${sheet.image}"); background-size: ${100 * columns}% ${100 * rows}%; }`];
+  const designPixels = (/** @type {number} */ count) => `calc(var(--u) * ${count})`;
+  const rules = [`.sheet-${name} { background-image: url("${sheet.image}"); background-size: ${designPixels(sheet.width)} ${designPixels(sheet.height)}; }`];
   for (const [id, [x, y]] of Object.entries(sheet.places)) {
-    rules.push(`.p${id} { background-position: ${percent(x / 40, columns)}% ${percent(y / 40, rows)}%; }`);
+    rules.push(`.p${id} { background-position: ${designPixels(-x)} ${designPixels(-y)}; }`);
     sheets.set(Number(id), `sheet-${name}`);
   }
   const style = new CSSStyleSheet();

@@ -201,8 +201,8 @@ test("under forced colours the keyboard frame, a wrong press's mark and a held f
       const middle = (/** @type {number} */ x, /** @type {number} */ y) =>
         Math.abs(x - box.x - box.width / 2) < box.width * 0.2 && Math.abs(y - box.y - box.height / 2) < box.height * 0.2;
       return {
-        edge: differingShare(before, after, around, 64, (x, y) => !middle(x, y)),
-        middle: differingShare(before, after, around, 64, middle),
+        edge: differingShare(before, after, around, 64, { where: (x, y) => !middle(x, y) }),
+        middle: differingShare(before, after, around, 64, { where: middle }),
       };
     };
     const wrongDigit = (/** @type {number} */ row) => cell(row, (state.rows[row - 1] + 1) % 10);

@@ -42,14 +42,15 @@ test("files that are no plain picture of shapes and gradients are refused", () =
   }
 });
 
-test("a sheet places eight pictures a row, 40 apart, in one data: image", () => {
+test("a sheet places eight pictures a row in places of 40, an empty gutter of 40 between two, in one data: image", () => {
   const files = /** @type {[number, string][]} */ ([...Array(9).keys()].map((i) => [14040 + i, `${root}<rect width="1" height="1" fill="#ff0000"/></svg>`]));
   const sheet = pictureSheet(files);
-  assert.deepEqual([sheet.width, sheet.height], [320, 80]);
+  assert.deepEqual([sheet.width, sheet.height], [600, 120]);
   assert.deepEqual(sheet.places[14040], [0, 0]);
-  assert.deepEqual(sheet.places[14047], [280, 0]);
-  assert.deepEqual(sheet.places[14048], [0, 40]);
-  assert.ok(sheet.image.startsWith("data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg' width='320' height='80'"));
+  assert.deepEqual(sheet.places[14047], [560, 0]);
+  assert.deepEqual(sheet.places[14048], [0, 80]);
+  assert.ok(sheet.image.startsWith("data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg' width='600' height='120'"));
+  assert.match(sheet.image, /<svg x='560' y='0' width='32' height='32' viewBox='0 0 32 32'>/, "each picture at its place, no larger than it is");
   assert.ok(!/[#"\n]/.test(sheet.image), "no character that a data: address or a style would take otherwise");
   assert.ok(sheet.image.includes("fill='%23ff0000'"));
 });

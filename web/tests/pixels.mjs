@@ -97,22 +97,39 @@ export function pixelsIn(image, box) {
 
 /**
  * The share of the pixels of a box that differ between two images of the same size by more
- * than tolerance in a channel; only those pixels for which where(x, y) holds, if given.
+ * than tolerance in a channel; only those pixels for which where(x, y) holds, if given. With a
+ * reach, a pixel differs only where a channel of it lies beyond what the other image shows
+ * that near (either way), by more than tolerance: an edge that rounding has moved by as much,
+ * and the blend of its antialiasing, is alike; a sliver or a gap is not.
  * @param {Pixels} one @param {Pixels} other
  * @param {{x: number, y: number, width: number, height: number}} box
  * @param {number} tolerance
- * @param {(x: number, y: number) => boolean} [where]
+ * @param {{where?: (x: number, y: number) => boolean, reach?: number}} [options]
  */
-export function differingShare(one, other, box, tolerance, where = () => true) {
+export function differingShare(one, other, box, tolerance, options = {}) {
+  const { where = () => true, reach = 0 } = options;
   const [x0, y0] = [Math.max(0, Math.round(box.x)), Math.max(0, Math.round(box.y))];
   const [x1, y1] = [Math.min(one.width, Math.round(box.x + box.width)), Math.min(one.height, Math.round(box.y + box.height))];
+  const alike = (/** @type {Pixels} */ a, /** @type {Pixels} */ b, /** @type {number} */ x, /** @type {number} */ y) => {
+    const i = 4 * (y * a.width + x);
+    for (let c = 0; c < 3; ++c) {
+      let [low, high] = [255, 0];
+      for (let v = Math.max(0, y - reach); v <= Math.min(b.height - 1, y + reach); ++v) {
+        for (let u = Math.max(0, x - reach); u <= Math.min(b.width - 1, x + reach); ++u) {
+          const value = b.data[4 * (v * b.width + u) + c];
+          [low, high] = [Math.min(low, value), Math.max(high, value)];
+        }
+      }
+      if (a.data[i + c] < low - tolerance || a.data[i + c] > high + tolerance) return false;
+    }
+    return true;
+  };
   let [counted, differing] = [0, 0];
   for (let y = y0; y < y1; ++y) {
     for (let x = x0; x < x1; ++x) {
       if (!where(x, y)) continue;
       ++counted;
-      const i = 4 * (y * one.width + x);
-      if ([0, 1, 2].some((c) => Math.abs(one.data[i + c] - other.data[i + c]) > tolerance)) ++differing;
+      if (!alike(one, other, x, y) || !alike(other, one, x, y)) ++differing;
     }
   }
   return counted ? differing / counted : 0;

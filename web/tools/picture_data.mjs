@@ -23,8 +23,12 @@ const kRefused = /** @type {const} */ ([
   [/url\(\s*['"]|href='|xlink:|href="(?!#)/, "refers to something in a form that is not scoped"],
 ]);
 
-// A sheet's places: 40 × 40 each (the largest picture), eight in a row.
+// A sheet's places: 40 × 40 each (the largest picture), eight in a row, each apart from the
+// next by a gutter of empty space as wide: an engine that draws a picture of its sheet a few
+// device pixels off, or smooths across its edge, shows nothing of its neighbours. The page
+// shows each picture from the place that its sheet gives (pictures.js).
 const kPlace = 40;
+const kGutter = 40;
 const kColumns = 8;
 
 // The pictures of the first puzzle: the digits 14040 to 14049, the help 14099 and the first
@@ -57,18 +61,20 @@ export function pictureInSheet(id, text, x, y) {
 }
 
 /**
- * A sheet of picture files: its image as a data: address, its size, and each picture's place.
+ * A sheet of picture files: its image as a data: address, its size, and each picture's place
+ * (its top left).
  * @param {[number, string][]} files id and content, in the order of their places
  * @returns {{image: string, width: number, height: number, places: Record<number, [number, number]>}}
  */
 export function pictureSheet(files) {
-  const width = kPlace * Math.min(kColumns, files.length);
-  const height = kPlace * Math.ceil(files.length / kColumns);
+  const pitch = kPlace + kGutter;
+  const width = pitch * Math.min(kColumns, files.length) - kGutter;
+  const height = pitch * Math.ceil(files.length / kColumns) - kGutter;
   /** @type {Record<number, [number, number]>} */
   const places = {};
   const parts = files.map(([id, text], index) => {
-    const x = kPlace * (index % kColumns);
-    const y = kPlace * Math.floor(index / kColumns);
+    const x = pitch * (index % kColumns);
+    const y = pitch * Math.floor(index / kColumns);
     places[id] = [x, y];
     return pictureInSheet(String(id), text, x, y).svg;
   });
