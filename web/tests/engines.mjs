@@ -272,18 +272,23 @@ try {
           await driverProcess.end();
         },
       };
-      // The window takes the display's focus, as the one window of a desktop would; where no
-      // window manager gives it, the page never has the focus and shows no keyboard frame.
-      execFileSync("xdotool", ["search", "--sync", "--onlyvisible", "--class", "MiniBrowser", "windowfocus", "--sync"], { env: onDisplay });
-      // The window is sized so that its viewport is the screen's.
-      await driver.manage().window().setRect({ width: screen.width, height: screen.height });
-      const [innerWidth, innerHeight] = await tab.evaluate(() => [window.innerWidth, window.innerHeight]);
-      await driver.manage().window().setRect({ width: 2 * screen.width - innerWidth, height: 2 * screen.height - innerHeight });
-      await driver.get(url);
-      await ready(tab);
-      const viewport = await tab.evaluate(() => [window.innerWidth, window.innerHeight]);
-      if (viewport[0] !== screen.width || viewport[1] !== screen.height) throw new Error(`WebKit: a viewport of ${JSON.stringify(viewport)} for ${JSON.stringify(screen)}`);
-      return tab;
+      try {
+        // The window takes the display's focus, as the one window of a desktop would; where no
+        // window manager gives it, the page never has the focus and shows no keyboard frame.
+        execFileSync("xdotool", ["search", "--sync", "--onlyvisible", "--class", "MiniBrowser", "windowfocus", "--sync"], { env: onDisplay });
+        // The window is sized so that its viewport is the screen's (447 wide at the least).
+        await driver.manage().window().setRect({ width: screen.width, height: screen.height });
+        const [innerWidth, innerHeight] = await tab.evaluate(() => [window.innerWidth, window.innerHeight]);
+        await driver.manage().window().setRect({ width: 2 * screen.width - innerWidth, height: 2 * screen.height - innerHeight });
+        await driver.get(url);
+        await ready(tab);
+        const viewport = await tab.evaluate(() => [window.innerWidth, window.innerHeight]);
+        if (viewport[0] !== screen.width || viewport[1] !== screen.height) throw new Error(`WebKit: a viewport of ${JSON.stringify(viewport)} for ${JSON.stringify(screen)}`);
+        return tab;
+      } catch (error) {
+        await tab.close();
+        throw error;
+      }
     },
     async close() {
       await display.end();
