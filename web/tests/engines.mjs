@@ -97,15 +97,24 @@ export function puppeteerTab(page, name, close) {
   };
 }
 
-/** Firefox ESR, headless. */
-export async function launchFirefox() {
+/**
+ * Debian's Firefox ESR through puppeteer, with a profile of its own (the caller removes it).
+ * @param {{headless: boolean, env?: Record<string, string | undefined>}} how
+ */
+async function startFirefox(how) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-firefox-"));
   const browser = await puppeteer.launch({
     browser: "firefox",
     executablePath: process.env.RAZ_FIREFOX ?? "/usr/bin/firefox-esr",
-    headless: true,
     userDataDir: profile,
+    ...how,
   });
+  return { browser, profile };
+}
+
+/** Firefox ESR, headless. */
+export async function launchFirefox() {
+  const { browser, profile } = await startFirefox({ headless: true });
   /** @type {Engine} */
   const engine = {
     engine: "Firefox",
@@ -180,14 +189,7 @@ async function xDisplay() {
  */
 export async function launchFirefoxWindow() {
   const display = await xDisplay();
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "razuraviziv-firefox-"));
-  const browser = await puppeteer.launch({
-    browser: "firefox",
-    executablePath: process.env.RAZ_FIREFOX ?? "/usr/bin/firefox-esr",
-    headless: false,
-    userDataDir: profile,
-    env: display.env,
-  });
+  const { browser, profile } = await startFirefox({ headless: false, env: display.env });
   const [page] = await browser.pages();
   /** @param {string[]} args */
   const xdotool = (...args) => execFileSync("xdotool", args, { env: display.env, encoding: "utf8" });
