@@ -10,6 +10,7 @@ export class Notice {
     this.words = elements.noticeText;
     this.close = elements.noticeClose;
     this.close.addEventListener("click", () => this.hide());
+    tellItsHeight(this.box, document.documentElement);
   }
 
   /**
@@ -30,4 +31,17 @@ export class Notice {
   get text() {
     return this.words.textContent;
   }
+}
+
+/**
+ * Keeps the note's height, 0 while it is hidden, in the style of the page (--notice-height):
+ * each layout fits the game into the screen's height below the note, so that the note covers
+ * none of it.
+ * @param {HTMLElement} box
+ * @param {HTMLElement} root
+ */
+function tellItsHeight(box, root) {
+  new ResizeObserver(([entry]) => {
+    root.style.setProperty("--notice-height", `${entry.borderBoxSize[0].blockSize}px`);
+  }).observe(box);
 }

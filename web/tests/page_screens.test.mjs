@@ -389,3 +389,75 @@ test("the instructions say where the grid is, and on every touch screen how to s
     await context.close();
   }
 });
+
+/**
+ * The note's box, and the boxes of what it must leave uncovered: the panels' headings, each
+ * equation and answer cell, and every control of the strip and the title bar; each with
+ * whether it lies wholly in view.
+ * @param {import("puppeteer-core").Page} page
+ */
+const noteAndParts = (page) =>
+  page.evaluate(() => {
+    const shown = (/** @type {Element} */ e) => e.getClientRects().length > 0 && !e.closest(".visually-hidden, [hidden]");
+    const boxOf = (/** @type {Element} */ e) => {
+      const r = e.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+        inView: r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5 };
+    };
+    const named = (/** @type {string} */ selector, /** @type {(e: Element, i: number) => string} */ name) =>
+      [...document.querySelectorAll(selector)].filter(shown).map((e, i) => ({ name: name(e, i), panel: !!e.closest(".panels"), ...boxOf(e) }));
+    const note = /** @type {HTMLElement} */ (document.getElementById("notice"));
+    return {
+      note: note.hidden ? null : { text: note.textContent?.trim() ?? "", ...boxOf(note) },
+      close: boxOf(/** @type {Element} */ (document.getElementById("notice-close"))),
+      parts: [
+        ...named(".panel-heading", (e) => e.textContent?.trim() ?? ""),
+        ...named("#equations > li", (_, i) => `equation ${i + 1}`),
+        ...named("#answer-rows .cell", (e) => `cell ${e.getAttribute("data-row")}/${e.getAttribute("data-column")}`),
+        ...named(".strip button, .strip label, .strip input[type=number]", (e) => e.id ? `#${e.id}` : e.textContent?.trim() ?? ""),
+      ],
+    };
+  });
+
+test("the note of a bad seed covers no heading, equation, cell or control, keeps the panels in view and gives its room back once closed", { timeout: kTestTimeoutMs }, async () => {
+  const cases = [
+    // The design, where every control is in view as well; a phone on its side and upright,
+    // a tablet upright.
+    { width: 1366, height: 657, touch: false, design: true },
+    { width: 1920, height: 1080, touch: false, design: true },
+    { width: 844, height: 390, touch: true },
+    { width: 390, height: 844, touch: true },
+    { width: 834, height: 1112, touch: true },
+  ];
+  /** @param {{left: number, top: number, right: number, bottom: number}} a @param {{left: number, top: number, right: number, bottom: number}} b */
+  const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+  /** @param {Awaited<ReturnType<typeof noteAndParts>>["parts"]} parts */
+  const panelBoxes = (parts) => parts.filter((p) => p.panel).map((p) => [p.name, ...[p.left, p.top, p.right, p.bottom].map(Math.round)].join(" "));
+  for (const c of cases) {
+    const what = `${c.width} × ${c.height}`;
+    const screen = { width: c.width, height: c.height, touch: c.touch, scale: c.touch ? 3 : 1 };
+    const plain = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, screen);
+    const without = await noteAndParts(plain.page);
+    await plain.context.close();
+
+    const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=abc`, screen);
+    const shown = await noteAndParts(page);
+    assert.match(shown.note?.text ?? "", /keine ganze Zahl/, `${what}: the note shows`);
+    const note = /** @type {NonNullable<typeof shown.note>} */ (shown.note);
+    assert.equal(note.inView && shown.close.inView, true, `${what}: the note and its close button in view`);
+    assert.deepEqual(shown.parts.filter((p) => overlap(p, note)).map((p) => p.name), [], `${what}: covered by the note`);
+    // What was wholly in view without the note still is: the panels' parts, on the design
+    // the controls too.
+    const keep = (/** @type {{panel: boolean}} */ p) => p.panel || c.design;
+    const inView = (/** @type {typeof shown.parts} */ parts) => parts.filter((p) => keep(p) && p.inView).map((p) => p.name);
+    assert.deepEqual(inView(shown.parts), inView(without.parts), `${what}: in view with the note as without it`);
+
+    const close = await centreOf(page, "#notice-close");
+    if (c.touch) await page.touchscreen.tap(close.x, close.y);
+    else await page.mouse.click(close.x, close.y);
+    await page.waitForFunction(() => /** @type {HTMLElement} */ (document.getElementById("notice")).hidden);
+    await page.evaluate(() => new Promise((laidOut) => requestAnimationFrame(() => requestAnimationFrame(laidOut))));
+    assert.deepEqual(panelBoxes((await noteAndParts(page)).parts), panelBoxes(without.parts), `${what}: closed, the panels stand where they do without the note`);
+    await context.close();
+  }
+});
