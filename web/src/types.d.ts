@@ -142,7 +142,6 @@ export interface GameModule {
 
 export interface ModuleOptions {
   wasmBinary?: Uint8Array;
-  locateFile?: (path: string) => string;
   // Instantiates the game core with the loader's imports and hands the instance on.
   instantiateWasm?: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
   print?: (text: string) => void;
