@@ -20,11 +20,12 @@ const kEngines = [
   {
     launch: launchFirefox,
     name: "Firefox",
-    // A phone upright and on its side at three device pixels a CSS pixel, the design, and a
+    // A phone's width upright, a small window on its side at three device pixels a CSS pixel
+    // (a phone on its side, by mouse, would grow its cells and scroll), the design, and a
     // laptop's screen at 150 %.
     screens: [
       { width: 390, height: 844 },
-      { width: 844, height: 390, scale: 3 },
+      { width: 900, height: 480, scale: 3 },
       { width: 1366, height: 657 },
       { width: 1280, height: 800, scale: 1.5 },
     ],

@@ -21,7 +21,7 @@ test("each digit of the grid and each picture of the task and of the rows shows 
   // laptop at 150 %, where the browser rounds each picture's edges its own way.
   const screens = [
     { width: 1032, height: 656, scale: 2 }, { width: 2064, height: 1312, scale: 1 },
-    { width: 1366, height: 657, scale: 1 }, { width: 390, height: 844, scale: 1 }, { width: 844, height: 390, scale: 3 },
+    { width: 1366, height: 657, scale: 1 }, { width: 390, height: 844, scale: 1, touch: true }, { width: 844, height: 390, scale: 3, touch: true },
     { width: 1280, height: 800, scale: 1.5 },
   ];
   for (const screen of screens) {

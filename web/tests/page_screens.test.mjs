@@ -51,23 +51,29 @@ const screenFacts = (page) =>
 const whole = (r, width, height) => r.left >= -0.5 && r.top >= -0.5 && r.right <= width + 0.5 && r.bottom <= height + 0.5;
 
 test("landscape screens show the whole design without scrolling, scaled to fit, every control in view", { timeout: kTestTimeoutMs }, async () => {
-  for (const [width, height, touch] of [[1366, 657, false], [1280, 720, false], [1536, 730, false], [1024, 768, true], [1920, 1080, false]]) {
+  for (const [width, height, touch] of [[1366, 657, false], [1280, 720, false], [1536, 730, false], [1024, 768, true], [1920, 1080, false], [1366, 1024, true]]) {
     const what = `${width} × ${height}`;
     const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width, height, touch });
     const facts = await screenFacts(page);
     assert.deepEqual([facts.scrollsDown, facts.scrollsAcross, facts.controlsOutOfView, facts.statusInView, facts.smallTargets, facts.cells],
       [0, 0, [], true, 0, 110], what);
     // The design: task left, answers right, both from the top, and the whole of it as large
-    // as the screen allows (one side of the window meets the screen's).
+    // as the screen allows (one side of the window meets the screen's); with a mouse at most
+    // at the window's own size, which the browser's zoom makes larger.
     assert.ok(facts.task.right <= facts.grid.left + 2 && Math.abs(facts.task.top - facts.grid.top) < 1, `${what}: side by side`);
     const design = await page.$eval(".app", (app) => app.getBoundingClientRect().toJSON());
-    assert.ok(Math.abs(design.width - width) < 1 || Math.abs(design.height - height) < 1, `${what}: fills the screen's width or height`);
+    // The title bar the page draws above the window's client area.
+    const titleBar = await page.evaluate(() => Number(getComputedStyle(document.documentElement).getPropertyValue("--title-bar-height")));
+    const whole = Math.min(width / windowWidth, height / (windowHeight + titleBar));
+    const size = touch ? whole : Math.min(whole, 1);
+    assert.ok(Math.abs(design.width - size * windowWidth) < 1 && Math.abs(design.height - size * (windowHeight + titleBar)) < 1,
+      `${what}: the window ${design.width} × ${design.height} at ${size} of its size`);
     const client = await page.$eval(".game", (game) => game.getBoundingClientRect().toJSON());
     assert.ok(Math.abs(client.width / client.height - windowWidth / windowHeight) < 0.01, `${what}: in the window's proportions`);
     // Text keeps the design's proportions: the clock's 19 and the instructions' 12 px.
     const [clock, instructions] = await page.$$eval(["#clock", ".instructions"].join(","), (es) => es.map((e) => parseFloat(getComputedStyle(e).fontSize)));
     assert.ok(Math.abs(clock / instructions - 19 / 12) < 0.02, `${what}: text in proportion`);
-    if (width === 1920) assert.ok(facts.cell.width >= 48, `${what}: cells of ${facts.cell.width} px`);
+    if (width === 1366 && touch) assert.ok(facts.cell.width >= 52, `${what}: cells of ${facts.cell.width} px`);
     await context.close();
   }
 });
@@ -81,13 +87,11 @@ test("a phone on its side shows task and grid side by side, whole; upright the s
     { width: 768, height: 1024, fits: true, beside: false, controls: true },
     { width: 360, height: 640, fits: false, beside: false },
     { width: 320, height: 568, fits: false, beside: false },
-    // A desktop window of 1280 × 800 zoomed to 200 %: 640 × 400 CSS px.
-    { width: 640, height: 400, fits: true, beside: true, scale: 2, mouse: true },
   ];
   for (const c of cases) {
     const what = `${c.width} × ${c.height}`;
     const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`,
-      { width: c.width, height: c.height, touch: !c.mouse, scale: c.scale ?? 3 });
+      { width: c.width, height: c.height, touch: true, scale: 3 });
     const facts = await screenFacts(page);
     assert.deepEqual([facts.layoutWidth, facts.scrollsAcross, facts.smallTargets, facts.cells, facts.statusInView], [c.width, 0, 0, 110, true], what);
     assert.ok(facts.cell.width >= 24 && facts.cell.height >= 24, `${what}: cells of ${facts.cell.width} px`);
@@ -189,47 +193,137 @@ const whatIsInView = (page) =>
       statusInView: all("#clock, #errors, #score").every(inView),
       controlsInView: all(".strip button, .strip label").every(inView),
       smallestCell: Math.min(...cells.map((c) => Math.min(c.getBoundingClientRect().width, c.getBoundingClientRect().height))),
+      // How much of the screen's width the panels leave.
+      roomAcross: innerWidth - Math.max(...["#equations", "#answer-rows"].map((s) => /** @type {Element} */ (document.querySelector(s)).getBoundingClientRect().right))
+        + Math.min(...["#equations", "#answer-rows"].map((s) => /** @type {Element} */ (document.querySelector(s)).getBoundingClientRect().left)),
     };
   });
 
-test("on a sweep of window sizes nothing scrolls sideways and each screen shows what its layout promises", { timeout: kTestTimeoutMs }, async () => {
+test("on a sweep of window sizes, by finger and by mouse, nothing scrolls sideways and each screen shows what its layout promises", { timeout: kTestTimeoutMs }, async () => {
   const sizes = [];
   for (let width = 320; width <= 2560; width += 160) for (let height = 480; height <= 1600; height += 160) sizes.push([width, height]);
   // Tablets upright (an iPad Pro, also with the browser's bar; an iPad Air), a desktop browser
   // snapped to half a screen, and the edges of the layouts.
   sizes.push([1024, 1366], [1024, 1292], [834, 1112], [834, 1032], [768, 1024], [900, 1000], [960, 1040], [1100, 1300], [700, 850],
-    [929, 590], [2560, 590], [900, 480], [2560, 568], [844, 390], [390, 844], [360, 640], [320, 568]);
-  const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width: 1024, height: 1366 });
+    [929, 590], [2560, 590], [900, 480], [2560, 568], [844, 390], [390, 844], [360, 640], [320, 568], [791, 500], [792, 500]);
   const failures = [];
-  for (const [width, height] of sizes) {
-    await page.setViewport({ width, height });
-    await page.evaluate(() => new Promise((laidOut) => requestAnimationFrame(() => requestAnimationFrame(laidOut))));
-    const seen = await whatIsInView(page);
-    // The design (a landscape screen of 929 × 590 and more): everything in view, nothing to
-    // scroll. A phone on its side: task and grid whole. Upright from 700 px across: the whole
-    // game; a phone upright: the status, and the panels where the screen has room for them
-    // with cells of 24 px.
-    const design = width > height && width >= 929 && height >= 590;
-    const tablet = width <= height && width >= 700;
-    const panelsWhole = design || width > height || tablet || height >= 660;
-    const expected = {
-      scrollsAcross: false,
-      scrollsDown: design || (tablet && height >= 850) ? false : seen.scrollsDown,
-      cellsInView: panelsWhole ? 110 : seen.cellsInView,
-      cells: 110,
-      equationsInView: panelsWhole ? 10 : seen.equationsInView,
-      statusInView: true,
-      controlsInView: design || (tablet && height >= 850) ? true : seen.controlsInView,
-      smallestCell: Math.max(seen.smallestCell, 24),
-    };
-    try {
-      assert.deepEqual(seen, expected);
-    } catch {
-      failures.push(`${width} × ${height}: ${JSON.stringify(seen)}`);
+  for (const touch of [true, false]) {
+    const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width: 1024, height: 1366, touch });
+    for (const [width, height] of sizes) {
+      await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+      await page.evaluate(() => new Promise((laidOut) => requestAnimationFrame(() => requestAnimationFrame(laidOut))));
+      const seen = await whatIsInView(page);
+      // The design (a landscape screen of 929 × 590 and more): everything in view, nothing to
+      // scroll. Upright from 700 px across: the whole game. By finger, a phone on its side:
+      // task and grid whole; a phone upright: the status, and the panels where the screen
+      // has room for them with cells of 24 px. With a mouse elsewhere (a small window, a
+      // browser zoomed in): cells of 33 px where the screen is as wide, the page scrolling
+      // down to them.
+      const design = width > height && width >= 929 && height >= 590;
+      const tablet = width <= height && width >= 700;
+      const panelsWhole = design || tablet || (touch && (width > height || height >= 660));
+      const widthBound = seen.roomAcross <= 32;
+      const expected = {
+        scrollsAcross: false,
+        scrollsDown: design || (tablet && height >= 850) ? false : seen.scrollsDown,
+        cellsInView: panelsWhole ? 110 : seen.cellsInView,
+        cells: 110,
+        equationsInView: panelsWhole ? 10 : seen.equationsInView,
+        statusInView: true,
+        controlsInView: design || (tablet && height >= 850) ? true : seen.controlsInView,
+        smallestCell: Math.max(seen.smallestCell, touch || design || tablet || widthBound ? 24 : 33),
+        roomAcross: seen.roomAcross,
+      };
+      try {
+        assert.deepEqual(seen, expected);
+      } catch {
+        failures.push(`${touch ? "finger" : "mouse"} ${width} × ${height}: ${JSON.stringify(seen)}`);
+      }
     }
+    await context.close();
   }
   assert.deepEqual(failures, []);
-  await context.close();
+});
+
+/**
+ * What a player sees of the game's size, in device pixels: an answer cell's width and the size
+ * of each text shown (0 where it is not), and whether the page scrolls sideways.
+ * @param {import("puppeteer-core").Page} page
+ */
+const sizesSeen = (page) =>
+  page.evaluate(() => {
+    const texts = {
+      instructions: ".instructions", clock: "#clock", errors: "#errors", score: "#score", heading: ".panel-heading",
+      newTask: ".new-task", examples: ".examples", legend: ".radio-group legend", pictureSet: ".picture-set label",
+      withSolution: ".with-solution", print: ".print-controls .tool-button", classSet: ".class-set label",
+    };
+    const size = (/** @type {string} */ selector) => {
+      const e = /** @type {Element} */ (document.querySelector(selector));
+      return e.getClientRects().length > 0 ? parseFloat(getComputedStyle(e).fontSize) * devicePixelRatio : 0;
+    };
+    return {
+      cell: /** @type {Element} */ (document.querySelector("#answer-rows .cell")).getBoundingClientRect().width * devicePixelRatio,
+      text: Object.fromEntries(Object.entries(texts).map(([name, selector]) => [name, size(selector)])),
+      scrollsAcross: /** @type {Element} */ (document.scrollingElement).scrollWidth > innerWidth,
+    };
+  });
+
+/**
+ * The texts that are smaller than `times` their size in `base`, as "name: size / base size".
+ * @param {{text: Record<string, number>}} seen @param {{text: Record<string, number>}} base @param {number} times
+ */
+const textsBelow = (seen, base, times) =>
+  Object.entries(seen.text).filter(([name, size]) => size < times * (base.text[name] ?? 0) - 0.01).map(([name, size]) => `${name}: ${size} / ${base.text[name]}`);
+
+test("a desktop browser zoomed in shows the game larger: at 125 % its cells 1.15 times, at 200 % 1.6 times and its text 1.8 times, never smaller for more, never scrolling sideways", { timeout: kTestTimeoutMs }, async () => {
+  const failures = [];
+  for (const [width, height] of [[1366, 657], [1366, 768], [1280, 800], [1920, 1080], [2560, 1440]]) {
+    /** @type {Map<number, Awaited<ReturnType<typeof sizesSeen>>>} */
+    const seen = new Map();
+    // The browser's zoom: the page's viewport smaller by the zoom, its device pixels more.
+    for (const zoom of [1, 1.25, 1.5, 1.75, 2]) {
+      const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`,
+        { width: Math.round(width / zoom), height: Math.round(height / zoom), scale: zoom });
+      seen.set(zoom, await sizesSeen(page));
+      await context.close();
+    }
+    const at = (/** @type {number} */ zoom) => /** @type {Awaited<ReturnType<typeof sizesSeen>>} */ (seen.get(zoom));
+    const what = `${width} × ${height}`;
+    const cells = [...seen.values()].map((s) => s.cell);
+    if (cells.some((cell, i) => i > 0 && cell < cells[i - 1] - 0.5)) failures.push(`${what}: cells ${cells.join(", ")}`);
+    if (at(1.25).cell < 1.15 * at(1).cell || at(2).cell < 1.6 * at(1).cell) failures.push(`${what}: cells ${cells.join(", ")}`);
+    const small = textsBelow(at(2), at(1), 1.8);
+    if (small.length > 0) failures.push(`${what} at 200 %: ${small.join(", ")}`);
+    if ([...seen.values()].some((s) => s.scrollsAcross)) failures.push(`${what}: scrolls sideways`);
+  }
+  assert.deepEqual(failures, []);
+});
+
+test("the game's text follows the browser's text size: twice the default, every text at least 1.5 times, nothing scrolling sideways", { timeout: kTestTimeoutMs }, async () => {
+  const failures = [];
+  const screens = [
+    { width: 1366, height: 657, touch: false }, { width: 1920, height: 1080, touch: false }, { width: 2560, height: 1440, touch: false },
+    { width: 1024, height: 768, touch: true }, { width: 834, height: 1112, touch: true }, { width: 390, height: 844, touch: true },
+    { width: 844, height: 390, touch: true },
+  ];
+  for (const screen of screens) {
+    /** @type {Awaited<ReturnType<typeof sizesSeen>>[]} */
+    const seen = [];
+    for (const standard of [16, 32]) {
+      const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, {
+        ...screen,
+        // The browser's setting of its text size.
+        before: async (p) => { await (await p.createCDPSession()).send("Page.setFontSizes", { fontSizes: { standard } }); },
+      });
+      seen.push(await sizesSeen(page));
+      await context.close();
+    }
+    const what = `${screen.width} × ${screen.height}${screen.touch ? " by finger" : ""}`;
+    const small = textsBelow(seen[1], seen[0], 1.5);
+    if (small.length > 0) failures.push(`${what}: ${small.join(", ")}`);
+    if (seen.some((s) => s.scrollsAcross)) failures.push(`${what}: scrolls sideways`);
+  }
+  assert.deepEqual(failures, []);
 });
 
 /**
@@ -379,7 +473,9 @@ test("the instructions say where the grid is, and on every touch screen how to s
     { width: 1366, height: 1024, touch: true, text: designByTouch },
     { width: 390, height: 844, touch: true, text: /^Jedes Symbol .*\nDurch Antippen der .* Ziffer im Lösungsfeld unten ist die Aufgabe zu lösen\.\nLanges Drücken auf eine Ziffer streicht sie aus\.\nDurch Tippen auf "\?" .*$/ },
     { width: 844, height: 390, touch: true, text: /\nDurch Antippen der .* Ziffer auf der rechten Seite ist die Aufgabe zu lösen\.\nLanges Drücken auf eine Ziffer streicht sie aus\.\nDurch Tippen auf "\?" .*$/ },
-    { width: 640, height: 400, touch: false, text: /\nDurch Anklicken der .* Ziffer auf der rechten Seite ist die Aufgabe zu lösen\.\nDurch Klicken auf "\?" wird eine richtige Ziffer als Hilfe gegeben\.$/ },
+    { width: 800, height: 400, touch: false, text: /\nDurch Anklicken der .* Ziffer auf der rechten Seite ist die Aufgabe zu lösen\.\nDurch Klicken auf "\?" wird eine richtige Ziffer als Hilfe gegeben\.$/ },
+    // A desktop window zoomed in stacks the panels, the grid below.
+    { width: 640, height: 400, touch: false, text: /\nDurch Anklicken der .* Ziffer im Lösungsfeld unten ist die Aufgabe zu lösen\.\nDurch Klicken auf "\?" wird eine richtige Ziffer als Hilfe gegeben\.$/ },
   ];
   for (const c of cases) {
     const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width: c.width, height: c.height, touch: c.touch });
