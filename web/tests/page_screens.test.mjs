@@ -205,7 +205,8 @@ test("on a sweep of window sizes, by finger and by mouse, nothing scrolls sidewa
   // Tablets upright (an iPad Pro, also with the browser's bar; an iPad Air), a desktop browser
   // snapped to half a screen, and the edges of the layouts.
   sizes.push([1024, 1366], [1024, 1292], [834, 1112], [834, 1032], [768, 1024], [900, 1000], [960, 1040], [1100, 1300], [700, 850],
-    [929, 590], [2560, 590], [900, 480], [2560, 568], [844, 390], [390, 844], [360, 640], [320, 568], [791, 500], [792, 500]);
+    [929, 590], [2560, 590], [900, 480], [2560, 568], [844, 390], [390, 844], [360, 640], [320, 568], [791, 500], [792, 500],
+    [700, 700], [849, 849], [700, 831], [700, 832], [849, 1000]);
   const failures = [];
   for (const touch of [true, false]) {
     const { page, context } = await openGame(shared.chromium.browser, `${shared.site.url}?seed=1`, { width: 1024, height: 1366, touch });
@@ -225,12 +226,12 @@ test("on a sweep of window sizes, by finger and by mouse, nothing scrolls sidewa
       const widthBound = seen.roomAcross <= 32;
       const expected = {
         scrollsAcross: false,
-        scrollsDown: design || (tablet && height >= 850) ? false : seen.scrollsDown,
+        scrollsDown: design || tablet ? false : seen.scrollsDown,
         cellsInView: panelsWhole ? 110 : seen.cellsInView,
         cells: 110,
         equationsInView: panelsWhole ? 10 : seen.equationsInView,
         statusInView: true,
-        controlsInView: design || (tablet && height >= 850) ? true : seen.controlsInView,
+        controlsInView: design || tablet ? true : seen.controlsInView,
         smallestCell: Math.max(seen.smallestCell, touch || design || tablet || widthBound ? 24 : 33),
         roomAcross: seen.roomAcross,
       };
