@@ -13,6 +13,7 @@ import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 import { expandCustomMedia } from "./custom_media.mjs";
 import { designProperties, loadCore, pictureSetItems } from "./design_measures.mjs";
+import { windowPlaces } from "./window_places.mjs";
 import { pageImage, pictureModules } from "./picture_data.mjs";
 import { siteFiles, writeServiceWorker } from "./service_worker.mjs";
 
@@ -61,9 +62,10 @@ await esbuild.build({
   logLevel: "warning",
 });
 // The style names its layouts' bounds (@custom-media), which esbuild leaves to the browser,
-// and draws with the game core's measures, which it gets declared first.
+// and draws with the game core's measures and the window's places, which it gets declared
+// first.
 const core = await loadCore(wasmDir);
-const measures = designProperties(core);
+const measures = designProperties(core) + windowPlaces(fs.readFileSync(path.join(root, "app", "fzizode.ui"), "utf8"));
 /** @type {esbuild.Plugin} */
 const siteStyle = {
   name: "site-style",
