@@ -42,6 +42,10 @@ export class Notice {
  */
 function tellItsHeight(box, root) {
   new ResizeObserver(([entry]) => {
-    root.style.setProperty("--notice-height", `${entry.borderBoxSize[0].blockSize}px`);
+    const height = `${entry.borderBoxSize[0].blockSize}px`;
+    // The style's own value is 0: a hidden note, as at the start, changes nothing, so that
+    // the page is not laid out anew for it.
+    const current = root.style.getPropertyValue("--notice-height") || "0px";
+    if (height !== current) root.style.setProperty("--notice-height", height);
   }).observe(box);
 }
