@@ -522,6 +522,9 @@ test("the note of a bad seed covers no heading, equation, cell or control, keeps
     // a tablet upright.
     { width: 1366, height: 657, touch: false, design: true },
     { width: 1920, height: 1080, touch: false, design: true },
+    // The lowest design, where the controls' targets reach below the window under the note:
+    // the page scrolls down to them.
+    { width: 929, height: 590, touch: false, design: true, scrollsToControls: true },
     { width: 844, height: 390, touch: true },
     { width: 390, height: 844, touch: true },
     { width: 834, height: 1112, touch: true },
@@ -545,9 +548,18 @@ test("the note of a bad seed covers no heading, equation, cell or control, keeps
     assert.deepEqual(shown.parts.filter((p) => overlap(p, note)).map((p) => p.name), [], `${what}: covered by the note`);
     // What was wholly in view without the note still is: the panels' parts, on the design
     // the controls too.
-    const keep = (/** @type {{panel: boolean}} */ p) => p.panel || c.design;
+    const keep = (/** @type {{panel: boolean}} */ p) => p.panel || (c.design && !c.scrollsToControls);
     const inView = (/** @type {typeof shown.parts} */ parts) => parts.filter((p) => keep(p) && p.inView).map((p) => p.name);
     assert.deepEqual(inView(shown.parts), inView(without.parts), `${what}: in view with the note as without it`);
+    if (c.scrollsToControls) {
+      // A player can scroll the page (a wheel or a swipe; a script could scroll it anyway).
+      assert.notEqual(await page.evaluate(() => getComputedStyle(/** @type {Element} */ (document.scrollingElement)).overflowY), "hidden", `${what}: the page scrolls`);
+      await page.evaluate(() => scrollTo(0, /** @type {Element} */ (document.scrollingElement).scrollHeight));
+      const scrolled = await noteAndParts(page);
+      const controls = (/** @type {typeof shown.parts} */ parts) => parts.filter((p) => !p.panel && p.inView).map((p) => p.name);
+      assert.deepEqual(controls(scrolled.parts), controls(without.parts), `${what}: scrolled down, every control in view`);
+      await page.evaluate(() => scrollTo(0, 0));
+    }
 
     const close = await centreOf(page, "#notice-close");
     if (c.touch) await page.touchscreen.tap(close.x, close.y);
