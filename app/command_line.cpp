@@ -66,12 +66,12 @@ QString help_text()
         "\n"
         "Arbeitsblätter (ohne Fenster, als PDF):\n"
         "  --worksheet DATEI.pdf  Aufgaben als Arbeitsblatt in DATEI.pdf schreiben\n"
-        "  --count N       so viele Aufgaben, eine je Seite: 1 bis 1000 (sonst 1)\n"
+        "  --count N       so viele Aufgaben, eine je Seite: 1 bis %1 (sonst 1)\n"
         "  --digits A+B    Ziffern der Operatoren: 1+1, 1+2, 2+1 oder 2+2 (sonst 1+1)\n"
-        "%1"
+        "%2"
         "  --solutions     nach den Aufgaben je eine Lösungsseite\n"
         "  --answer-key    nach den Aufgaben ein Lösungsschlüssel: die Bilder jeder Aufgabe\n"
-        "                  mit ihren Ziffern, %2 Aufgaben je Seite (nicht mit --solutions)\n"
+        "                  mit ihren Ziffern, %3 Aufgaben je Seite (nicht mit --solutions)\n"
         "\n"
         "Tasten: Eingabetaste neue Aufgabe, Esc Ende. Im Lösungsfeld wählt die linke Maustaste\n"
         "eine Ziffer, die rechte streicht sie, \"?\" verrät die Ziffer einer Zeile.\n"
@@ -79,8 +79,7 @@ QString help_text()
         "Rückgabewert: 0 nach dem Ende des Spiels oder dem Schreiben des Arbeitsblatts,\n"
         "1 wenn sich keine Anzeige öffnen oder die Datei nicht schreiben ließ,\n"
         "2 bei einer fehlerhaften Befehlszeile.\n")
-        .arg(set_help())
-        .arg(kAnswerKeyEntries);
+        .arg(QString::number(kMaxWorksheetPuzzles), set_help(), QString::number(kAnswerKeyEntries));
 }
 
 TCommandLine refuse(const QString& reason)

@@ -91,6 +91,9 @@ TEST(CommandLine, HelpTellsEveryOptionAndTheSeedRange)
         for (const char* text : {"Aufruf: razuraviziv", "-h, --help", "-v, --version", "--seed N", "0 bis 4294967295",
                                  "--solutions", "--answer-key", "8 Aufgaben je Seite"})
             EXPECT_TRUE(command.text.contains(QString::fromUtf8(text))) << text;
+        const QString count = QStringLiteral("--count N       so viele Aufgaben, eine je Seite: 1 bis %1 (sonst 1)\n")
+                                  .arg(raz::kMaxWorksheetPuzzles);
+        EXPECT_TRUE(command.text.contains(count)) << command.text.toStdString();
     }
 }
 

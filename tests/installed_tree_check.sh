@@ -55,6 +55,7 @@ done
 
 page="$prefix/share/man/man6/razuraviziv.6.gz"
 zcat "$page" | grep -q '^\.TH RAZURAVIZIV 6 .*"Razuraviziv '"$version"'"' || fail "the manual page's title line"
+! zcat "$page" | grep -nE '@\{|@[A-Z_]+@' || fail "the manual page keeps the placeholders above"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns: $warnings"
 
