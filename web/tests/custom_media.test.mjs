@@ -45,13 +45,14 @@ test("names not declared, declared twice or never used, and definitions that are
 
 test("the page's style declares each layout's bounds once, and its rules all take them from there", () => {
   const css = fs.readFileSync(path.join(repo, "web", "style.css"), "utf8");
-  // The design's 929 × 590, the stacked panels' 792 and the column's 700 px, in em of 16 px.
-  const bounds = ["58.0625em", "36.875em", "49.4375em", "43.75em"];
+  // The design's 929 × 590 and the column's 700 px in em of 16 px, which the text's size
+  // scales; the panels' 791 px, which it does not.
+  const bounds = ["58.0625em", "36.875em", "43.75em", "791px"];
   for (const bound of bounds) assert.equal(css.split(bound).length - 1, 1, `${bound} is written once`);
-  assert.doesNotMatch(css, /@media[^{]*\b\d+px/, "no layout's bound in px, which would not follow the text size");
+  assert.deepEqual([...css.matchAll(/@(?:media|custom-media)[^{;]*?\b(\d+(?:\.\d+)?px)/g)].map((m) => m[1]), ["791px"], "no other layout bound in px");
   const expanded = expandCustomMedia(css);
   assert.doesNotMatch(expanded, /--design-layout|--stacked|--upright-with-column|@custom-media/);
   const design = "((orientation: landscape) and (min-width: 58.0625em) and (min-height: 36.875em))";
   const queries = [...expanded.matchAll(/@media ([^{]*\b58\.0625em[^{]*)\{/g)].map((match) => match[1].trim());
-  assert.deepEqual(queries, [design, `not ${design}`, `(orientation: landscape) and (not ${design}) and (not ((orientation: portrait) or ((not (pointer: coarse)) and (max-width: 49.4375em))))`]);
+  assert.deepEqual(queries, [design, `not ${design}`, `(orientation: landscape) and (not ${design}) and (not ((orientation: portrait) or ((not (pointer: coarse)) and (max-width: 791px))))`]);
 });

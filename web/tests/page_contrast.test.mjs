@@ -182,6 +182,45 @@ test("under forced colours every text stands out from what lies under it, and a 
   assert.deepEqual(faults, []);
 });
 
+test("under forced colours each panel's white stands out from the page around it, on every side", { timeout: kTestTimeoutMs }, async () => {
+  const failures = [];
+  for (const scheme of kSchemes) {
+    for (const screen of kScreens) {
+      const { page, context } = await openForced(scheme, screen);
+      const image = decodePng(await page.screenshot());
+      const panels = await boxesOf(page, ".panel");
+      const inPanel = (/** @type {number} */ x, /** @type {number} */ y) =>
+        panels.some((p) => x >= p.x && x < p.x + p.width && y >= p.y && y < p.y + p.height);
+      for (const [i, panel] of panels.entries()) {
+        // At 20 places along the middle of each side, its edge's pixel and the three past it
+        // (where the edge falls between pixels, either may show it): one of them
+        // at 3:1 against the panel's white, at 18 places or more (a side that meets another
+        // panel, or the screen's edge, is left out).
+        /** @type {Record<string, (along: number, out: number) => [number, number]>} */
+        const sides = {
+          left: (along, out) => [panel.x - 0.5 - out, panel.y + panel.height * along],
+          right: (along, out) => [panel.x + panel.width - 0.5 + out, panel.y + panel.height * along],
+          top: (along, out) => [panel.x + panel.width * along, panel.y - 0.5 - out],
+          bottom: (along, out) => [panel.x + panel.width * along, panel.y + panel.height - 0.5 + out],
+        };
+        for (const [side, at] of Object.entries(sides)) {
+          let places = 0;
+          let standing = 0;
+          for (let n = 0; n < 20; ++n) {
+            const points = [0, 1, 2, 3].map((out) => at(0.1 + 0.04 * n, out).map(Math.floor));
+            if (points.some(([x, y]) => x < 0 || y < 0 || x >= image.width || y >= image.height || inPanel(x, y))) continue;
+            places += 1;
+            if (points.some(([x, y]) => pixelsIn(image, { x, y, width: 1, height: 1 }).some((rgb) => contrast(rgb, [255, 255, 255]) >= kControlContrast))) standing += 1;
+          }
+          if (places > 0 && standing < 0.9 * places) failures.push(`${scheme}, ${screen.what}: panel ${i + 1}'s ${side} side, ${standing} of ${places}`);
+        }
+      }
+      await context.close();
+    }
+  }
+  assert.deepEqual(failures, []);
+});
+
 test("under forced colours the keyboard frame, a wrong press's mark and a held finger's ring show on their cells", { timeout: kTestTimeoutMs }, async () => {
   const [state] = nativeStates(6, ["start 1 1"]);
   for (const scheme of kSchemes) {
