@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
-#include <limits>
 #include <string_view>
 
 namespace raz {
@@ -61,13 +60,13 @@ QString help_text()
         "  -h, --help      diese Hilfe zeigen und beenden\n"
         "  -v, --version   die Version zeigen und beenden\n"
         "  --seed N        die Zufallszahlen mit N starten statt mit der Uhrzeit; N ist eine\n"
-        "                  ganze Zahl von 0 bis 4294967295. Gleicher Startwert und gleiche\n"
+        "                  ganze Zahl von 0 bis %4. Gleicher Startwert und gleiche\n"
         "                  Ziffernzahl der Operatoren ergeben dieselben Aufgaben.\n"
         "\n"
         "Arbeitsblätter (ohne Fenster, als PDF):\n"
         "  --worksheet DATEI.pdf  Aufgaben als Arbeitsblatt in DATEI.pdf schreiben\n"
         "  --count N       so viele Aufgaben, eine je Seite: 1 bis %1 (sonst 1)\n"
-        "  --digits A+B    Ziffern der Operatoren: 1+1, 1+2, 2+1 oder 2+2 (sonst 1+1)\n"
+        "  --digits A+B    Ziffern der Operatoren: %5 (sonst 1+1)\n"
         "%2"
         "  --solutions     nach den Aufgaben je eine Lösungsseite\n"
         "  --answer-key    nach den Aufgaben ein Lösungsschlüssel: die Bilder jeder Aufgabe\n"
@@ -79,7 +78,8 @@ QString help_text()
         "Rückgabewert: 0 nach dem Ende des Spiels oder dem Schreiben des Arbeitsblatts,\n"
         "1 wenn sich keine Anzeige öffnen oder die Datei nicht schreiben ließ,\n"
         "2 bei einer fehlerhaften Befehlszeile.\n")
-        .arg(QString::number(kMaxWorksheetPuzzles), set_help(), QString::number(kAnswerKeyEntries));
+        .arg(QString::number(kMaxWorksheetPuzzles), set_help(), QString::number(kAnswerKeyEntries),
+             QString::number(kLargestSeed), operand_digit_choices());
 }
 
 TCommandLine refuse(const QString& reason)
@@ -95,10 +95,11 @@ QString dashed(const QString& option_name)
     return (option_name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option_name;
 }
 
-// A whole number of 0 to 4294967295 in decimal digits, without sign or blanks.
-std::optional<uint32_t> seed_from(const QString& text)
+// A whole number of 0 to kLargestSeed in decimal digits, without sign or blanks, and with no
+// more digits than kLargestSeed has, however small.
+std::optional<TSeed> seed_from(const QString& text)
 {
-    if (text.isEmpty() || text.size() > 10)
+    if (text.isEmpty() || text.size() > QString::number(kLargestSeed).size())
         return std::nullopt;
     uint64_t value = 0;
     for (const QChar c : text) {
@@ -106,9 +107,9 @@ std::optional<uint32_t> seed_from(const QString& text)
             return std::nullopt;
         value = value * 10 + static_cast<uint64_t>(c.unicode() - u'0');
     }
-    if (value > std::numeric_limits<uint32_t>::max())
+    if (value > kLargestSeed)
         return std::nullopt;
-    return static_cast<uint32_t>(value);
+    return static_cast<TSeed>(value);
 }
 
 // A whole number of lo to hi in decimal digits.
@@ -158,6 +159,17 @@ QString parse_error(const QCommandLineParser& parser, const QStringList& argumen
 
 }  // namespace
 
+QString operand_digit_choices()
+{
+    QStringList choices;
+    for (int first = kFewestOperandDigits; first <= kMostOperandDigits; ++first) {
+        for (int second = kFewestOperandDigits; second <= kMostOperandDigits; ++second)
+            choices << QStringLiteral("%1+%2").arg(first).arg(second);
+    }
+    const QString last = choices.takeLast();
+    return choices.isEmpty() ? last : choices.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + last;
+}
+
 TCommandLine read_command_line(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -199,8 +211,9 @@ TCommandLine read_command_line(const QStringList& arguments)
     for (const QString& value : parser.values(seed)) {
         command.seed = seed_from(value);
         if (!command.seed)
-            return refuse(
-                QStringLiteral("--seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht „%1“").arg(value));
+            return refuse(QStringLiteral("--seed erwartet eine ganze Zahl von 0 bis %1, nicht „%2“")
+                              .arg(kLargestSeed)
+                              .arg(value));
     }
     if (parser.isSet(worksheet)) {
         TWorksheetRequest& request = command.worksheet;
@@ -216,10 +229,14 @@ TCommandLine read_command_line(const QStringList& arguments)
         if (parser.isSet(digits)) {
             const QString value = parser.value(digits);
             const QStringList parts = value.split(u'+');
-            const std::optional<int> a = parts.size() == 2 ? whole_number(parts[0], 1, 2) : std::nullopt;
-            const std::optional<int> b = parts.size() == 2 ? whole_number(parts[1], 1, 2) : std::nullopt;
+            const auto digit_count = [&](qsizetype part) {
+                return parts.size() == 2 ? whole_number(parts[part], kFewestOperandDigits, kMostOperandDigits)
+                                         : std::nullopt;
+            };
+            const std::optional<int> a = digit_count(0);
+            const std::optional<int> b = digit_count(1);
             if (!a || !b)
-                return refuse(QStringLiteral("--digits erwartet 1+1, 1+2, 2+1 oder 2+2, nicht „%1“").arg(value));
+                return refuse(QStringLiteral("--digits erwartet %1, nicht „%2“").arg(operand_digit_choices(), value));
             request.operand_digits_1 = *a;
             request.operand_digits_2 = *b;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator.h"
+#include "seeded_random.h"
 #include "worksheet_sheets.h"
 
 #include <QString>
@@ -33,12 +35,16 @@ struct TCommandLine {
     TAction action = TAction::play;
     // play and write_worksheet: the seed of the random numbers given with --seed; nothing
     // means the time of day.
-    std::optional<uint32_t> seed;
+    std::optional<TSeed> seed;
     TWorksheetRequest worksheet;
     // show_help and show_version: the text for standard output; refuse: the German message
     // for standard error. Ends with a line break.
     QString text;
 };
+
+// The values that --digits takes, from the operands' fewest to most digits, as the help and
+// the manual page list them: "1+1, 1+2, 2+1 oder 2+2".
+QString operand_digit_choices();
 
 // Reads the program's arguments, the first being the program's own name. Needs no application
 // object and prints nothing, so it runs before any window system is touched.

@@ -7,6 +7,10 @@
 
 namespace raz {
 
+// The digits an operand may have: the window's and the page's two choices, and --digits.
+inline constexpr int32_t kFewestOperandDigits = 1;
+inline constexpr int32_t kMostOperandDigits = 2;
+
 // Operands are drawn below their bound: 10 for one digit, 100 for two.
 int32_t operand_bound(int32_t digits);
 

@@ -3,9 +3,15 @@
 #include "ports.h"
 
 #include <cstdint>
+#include <limits>
 #include <random>
 
 namespace raz {
+
+// A seed of the random numbers: any 32-bit word, as MT19937 takes it. The command line's
+// --seed, the page's ?seed= and the worksheets' labels take every one of them.
+using TSeed = uint32_t;
+inline constexpr TSeed kLargestSeed = std::numeric_limits<TSeed>::max();
 
 // The Mersenne Twister MT19937 on 32-bit words: the same words as std::mt19937 with the same
 // seed, whose state libstdc++ keeps in 64-bit words, which makes its twist several times slower.
@@ -16,7 +22,7 @@ using TMersenneTwister32 = std::mersenne_twister_engine<uint32_t, 32, 624, 397, 
 // standard library.
 class TSeededRandom final : public TRandomSource {
 public:
-    explicit TSeededRandom(uint32_t seed) : engine_(seed) {}
+    explicit TSeededRandom(TSeed seed) : engine_(seed) {}
 
     int32_t next_int(int32_t n) override;
     double next_real() override;

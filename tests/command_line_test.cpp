@@ -11,6 +11,8 @@ using raz::TAnswers;
 using raz::TCommandLine;
 using TAction = TCommandLine::TAction;
 
+const QString kLargestSeed = QString::number(raz::kLargestSeed);
+
 TCommandLine read(QStringList arguments)
 {
     arguments.prepend(QStringLiteral("razuraviziv"));
@@ -27,7 +29,7 @@ TEST(CommandLine, NoArgumentsPlayWithTheTimeOfDay)
 TEST(CommandLine, SeedIsTakenOverItsWholeRange)
 {
     EXPECT_EQ(read({QStringLiteral("--seed"), QStringLiteral("0")}).seed, 0u);
-    EXPECT_EQ(read({QStringLiteral("--seed=4294967295")}).seed, 4294967295u);
+    EXPECT_EQ(read({QStringLiteral("--seed=") + kLargestSeed}).seed, raz::kLargestSeed);
     const TCommandLine command = read({QStringLiteral("-seed"), QStringLiteral("0042")});
     EXPECT_EQ(command.action, TAction::play);
     EXPECT_EQ(command.seed, 42u);
@@ -35,11 +37,14 @@ TEST(CommandLine, SeedIsTakenOverItsWholeRange)
 
 TEST(CommandLine, SeedThatIsNoWholeNumberInRangeIsRefused)
 {
-    for (const char* value : {"4294967296", "99999999999", "-1", "+5", "0x10", "12a", " 5", "1.5", ""}) {
-        const TCommandLine command = read({QStringLiteral("--seed=") + QString::fromLatin1(value)});
-        EXPECT_EQ(command.action, TAction::refuse) << value;
-        EXPECT_TRUE(command.text.contains(QStringLiteral("--seed erwartet eine ganze Zahl von 0 bis 4294967295")))
-            << value;
+    const QString past = QString::number(uint64_t{raz::kLargestSeed} + 1);
+    for (const QString& value : {past, past + u'0', QStringLiteral("-1"), QStringLiteral("+5"), QStringLiteral("0x10"),
+                                 QStringLiteral("12a"), QStringLiteral(" 5"), QStringLiteral("1.5"), QString()}) {
+        const TCommandLine command = read({QStringLiteral("--seed=") + value});
+        EXPECT_EQ(command.action, TAction::refuse) << value.toStdString();
+        EXPECT_TRUE(command.text.contains(QStringLiteral("--seed erwartet eine ganze Zahl von 0 bis ") + kLargestSeed +
+                                          QStringLiteral(", nicht „") + value + QStringLiteral("“")))
+            << command.text.toStdString();
     }
 }
 
@@ -88,12 +93,16 @@ TEST(CommandLine, HelpTellsEveryOptionAndTheSeedRange)
     for (const char* option : {"--help", "-h"}) {
         const TCommandLine command = read({QString::fromLatin1(option)});
         EXPECT_EQ(command.action, TAction::show_help);
-        for (const char* text : {"Aufruf: razuraviziv", "-h, --help", "-v, --version", "--seed N", "0 bis 4294967295",
-                                 "--solutions", "--answer-key", "8 Aufgaben je Seite"})
+        for (const char* text : {"Aufruf: razuraviziv", "-h, --help", "-v, --version", "--seed N", "--solutions",
+                                 "--answer-key", "8 Aufgaben je Seite"})
             EXPECT_TRUE(command.text.contains(QString::fromUtf8(text))) << text;
-        const QString count = QStringLiteral("--count N       so viele Aufgaben, eine je Seite: 1 bis %1 (sonst 1)\n")
-                                  .arg(raz::kMaxWorksheetPuzzles);
-        EXPECT_TRUE(command.text.contains(count)) << command.text.toStdString();
+        for (const QString& line : {
+                 QStringLiteral("ganze Zahl von 0 bis %1. Gleicher Startwert").arg(kLargestSeed),
+                 QStringLiteral("--count N       so viele Aufgaben, eine je Seite: 1 bis %1 (sonst 1)\n")
+                     .arg(raz::kMaxWorksheetPuzzles),
+                 QStringLiteral("--digits A+B    Ziffern der Operatoren: %1 (sonst 1+1)\n").arg(raz::operand_digit_choices()),
+             })
+            EXPECT_TRUE(command.text.contains(line)) << line.toStdString() << " in\n" << command.text.toStdString();
     }
 }
 
@@ -172,6 +181,31 @@ TEST(CommandLine, SetTakesEachPictureSetOfTheTableByNumberOrName)
         << past.text.toStdString();
 }
 
+// The choices that the help, the refusal and the manual page list are the ones the parser
+// takes: every pair of digit counts within the game's range and a count beyond either end.
+TEST(CommandLine, DigitsTakeExactlyTheListedChoices)
+{
+    const QString choices = raz::operand_digit_choices();
+    QStringList listed = choices.split(QStringLiteral(", "));
+    listed.append(listed.takeLast().split(QStringLiteral(" oder ")));
+    QStringList taken;
+    for (int first = raz::kFewestOperandDigits - 1; first <= raz::kMostOperandDigits + 1; ++first) {
+        for (int second = raz::kFewestOperandDigits - 1; second <= raz::kMostOperandDigits + 1; ++second) {
+            const QString value = QStringLiteral("%1+%2").arg(first).arg(second);
+            const TCommandLine command = read({QStringLiteral("--worksheet=x.pdf"), QStringLiteral("--digits"), value});
+            if (command.action == TAction::write_worksheet) {
+                taken << value;
+                EXPECT_EQ(command.worksheet.operand_digits_1, first);
+                EXPECT_EQ(command.worksheet.operand_digits_2, second);
+            } else {
+                EXPECT_EQ(command.text.section(u'\n', 0, 0),
+                          QStringLiteral("razuraviziv: --digits erwartet %1, nicht „%2“").arg(choices, value));
+            }
+        }
+    }
+    EXPECT_EQ(listed, taken) << choices.toStdString();
+}
+
 TEST(CommandLine, WorksheetValuesOutOfRangeAreRefusedWithTheirReason)
 {
     const struct {
@@ -181,11 +215,8 @@ TEST(CommandLine, WorksheetValuesOutOfRangeAreRefusedWithTheirReason)
         {{"--worksheet=x.pdf", "--count", "0"}, "--count erwartet eine ganze Zahl von 1 bis 1000"},
         {{"--worksheet=x.pdf", "--count", "1001"}, "--count erwartet eine ganze Zahl von 1 bis 1000"},
         {{"--worksheet=x.pdf", "--count", "+5"}, "--count erwartet"},
-        {{"--worksheet=x.pdf", "--digits", "3+1"}, "--digits erwartet 1+1, 1+2, 2+1 oder 2+2"},
-        {{"--worksheet=x.pdf", "--digits", "1+3"}, "--digits erwartet"},
-        {{"--worksheet=x.pdf", "--digits", "0+1"}, "--digits erwartet"},
-        {{"--worksheet=x.pdf", "--digits", "2+0"}, "--digits erwartet"},
         {{"--worksheet=x.pdf", "--digits", "1+1+1"}, "--digits erwartet"},
+        {{"--worksheet=x.pdf", "--digits", "1"}, "--digits erwartet"},
         {{"--worksheet=x.pdf", "--set", "Comic"}, "--set erwartet"},  // a name only begun
         {{"--worksheet"}, "nach --worksheet fehlt der Name der Datei"},
         {{"--worksheet", "--count", "3"}, "nach --worksheet fehlt der Name der Datei"},

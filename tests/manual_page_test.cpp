@@ -15,7 +15,7 @@ namespace {
 using raz::fill_manual_page;
 using raz::TManualPageFacts;
 
-const TManualPageFacts kFixture{{"Obst", "Tiere", "Rück\\strich"}, 250, 6, 12.5};
+const TManualPageFacts kFixture{{"Obst", "Tiere", "Rück\\strich"}, 250, 6, 12.5, 65535, "1+1 oder 1+2"};
 
 // Each fact in its roff text, among text that stays as it is: CMake's @NAME@, a lone @ and
 // braces.
@@ -32,6 +32,8 @@ TEST(ManualPageFacts, EachPlaceholderIsFilledFromTheFacts)
         {"je Seite @{answer_key_entries} Aufgaben", "je Seite sechs Aufgaben"},
         {"so @{pages_of_30_with_answer_key} Seiten statt 60", "so 35 Seiten statt 60"},
         {"und @{worksheet_margin_mm}\\~mm Rand", "und 12,5\\~mm Rand"},
+        {"von 0 bis @{largest_seed}.", "von 0 bis 65535."},
+        {"Operatoren: @{operand_digit_choices}; ohne", "Operatoren: 1+1 oder 1+2; ohne"},
         {"@{last_picture_set}@{max_worksheet_puzzles}", "2250"},
         {".TH X 6 \"@RAZ_RELEASE_DATE@\"\n@ {x} @RAZ_HOMEPAGE@", ".TH X 6 \"@RAZ_RELEASE_DATE@\"\n@ {x} @RAZ_HOMEPAGE@"},
         {"", ""},
@@ -137,6 +139,8 @@ TEST(ManualPage, BuiltPageStatesTheProgramsFacts)
              "30 Aufgaben ergeben so " + pages_of_30(raz::TAnswers::answer_key) + " Seiten statt " +
                  pages_of_30(raz::TAnswers::solution_pages) + " mit",
              "dasselbe Papier und " + QString::number(raz::kPdfMarginsMm.left()).toStdString() + "\\~mm Rand",
+             "ist eine ganze Zahl von 0 bis " + std::to_string(raz::kLargestSeed) + ".\n",
+             "Die Ziffern der beiden Operatoren: " + raz::operand_digit_choices().toStdString() + "; ohne die Option 1+1.",
          })
         EXPECT_NE(page.find(fact), std::string::npos) << fact;
 }

@@ -86,6 +86,8 @@ TFilledPage fact(std::string_view name, const TManualPageFacts& facts)
          [&] { return german_word(facts.answer_key_entries, "the number of puzzles a page of the answer key"); }},
         {"pages_of_30_with_answer_key", [&] { return pages_of_30_with_answer_key(facts.answer_key_entries); }},
         {"worksheet_margin_mm", [&] { return text(decimal(facts.worksheet_margin_mm)); }},
+        {"largest_seed", [&] { return text(std::to_string(facts.largest_seed)); }},
+        {"operand_digit_choices", [&] { return text(facts.operand_digit_choices); }},
     };
     for (const auto& [known, value] : kFacts) {
         if (known == name)

@@ -3,6 +3,7 @@
 // The facts that the manual page states and the code holds, written into the page when
 // building (write_manual_page), so that the page says what the program does.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ struct TManualPageFacts {
     int max_worksheet_puzzles = 0;
     int answer_key_entries = 0;  // puzzles a page of the answer key
     double worksheet_margin_mm = 0;
+    uint32_t largest_seed = 0;
+    std::string operand_digit_choices = {};  // as --digits takes them, "1+1, 1+2, 2+1 oder 2+2"
 };
 
 // The page with each placeholder @{name} replaced by its fact in roff, or the reason it cannot
@@ -25,6 +28,8 @@ struct TManualPageFacts {
 //   answer_key_entries              the puzzles a page of the answer key, as a German word
 //   pages_of_30_with_answer_key     30 puzzle pages and their answer key's pages
 //   worksheet_margin_mm             with a decimal comma where it has a fraction
+//   largest_seed                    the largest number that --seed takes
+//   operand_digit_choices           the values of --digits, as they are
 // CMake's own @NAME@ and every other text stay as they are.
 struct TFilledPage {
     std::string text;

@@ -29,6 +29,8 @@ raz::TManualPageFacts program_facts()
     facts.max_worksheet_puzzles = raz::kMaxWorksheetPuzzles;
     facts.answer_key_entries = raz::kAnswerKeyEntries;
     facts.worksheet_margin_mm = raz::kPdfMarginsMm.left();
+    facts.largest_seed = raz::kLargestSeed;
+    facts.operand_digit_choices = raz::operand_digit_choices().toStdString();
     return facts;
 }
 

@@ -405,4 +405,5 @@ EMSCRIPTEN_BINDINGS(razuraviziv)
     emscripten::constant("longPressMs", raz::kLongPressMs);
     emscripten::constant("touchSlopPx", raz::kTouchSlopPx);
     emscripten::constant("classSetMaxCount", raz::kClassSetMaxCount);
+    emscripten::constant("largestSeed", raz::kLargestSeed);
 }

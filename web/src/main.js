@@ -20,7 +20,7 @@ import { panelDrawer } from "./panels.js";
 import { loadAllPictures } from "./pictures.js";
 import { playerMoves } from "./player_moves.js";
 import { attachPrinting } from "./printing.js";
-import { randomSeed, seedFromQuery } from "./seed.js";
+import { badSeedNote, randomSeed, seedFromQuery } from "./seed.js";
 import { watchForUpdates } from "./updates.js";
 
 /** @typedef {import("./game.js").Game} Game */
@@ -93,7 +93,7 @@ async function start() {
   followDevicePixels(document.documentElement);
   const asked = seedFromQuery(location.search);
   if (asked === "bad") {
-    notice.show("Der Wert von „seed“ in der Adresse ist keine ganze Zahl von 0 bis 4294967295. Es gilt ein zufälliges Spiel.", { closable: true });
+    notice.show(badSeedNote, { closable: true });
   }
   const game = await loadCore(typeof asked === "number" ? asked : randomSeed(), notice, kLoadFailed, ui.loading);
   if (!game) {

@@ -138,6 +138,7 @@ export interface GameModule {
   longPressMs: number;
   touchSlopPx: number;
   classSetMaxCount: number;
+  largestSeed: number;
 }
 
 export interface ModuleOptions {

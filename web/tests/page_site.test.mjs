@@ -304,8 +304,11 @@ test("bad conditions: a blocked script or .wasm, a bad seed, no JavaScript: a Ge
   assert.deepEqual(await usableControls(page), []);
   await context.close();
 
-  const badSeed = await openGame(shared.chromium.browser, `${shared.site.url}?seed=4294967296`);
-  assert.match(await textOf(badSeed.page, "#notice"), /keine ganze Zahl von 0 bis 4294967295\. Es gilt ein zufälliges Spiel\./);
+  // The page's range of seeds is the game core's, written into the script when it was put together.
+  const { largestSeed } = (await wasmGame(0, { now: 0 })).module;
+  const badSeed = await openGame(shared.chromium.browser, `${shared.site.url}?seed=${largestSeed + 1}`);
+  assert.ok((await textOf(badSeed.page, "#notice")).includes(`keine ganze Zahl von 0 bis ${largestSeed}. Es gilt ein zufälliges Spiel.`),
+    await textOf(badSeed.page, "#notice"));
   // The note can be closed; the game goes on beside it.
   const close = await centreOf(badSeed.page, "#notice-close");
   await badSeed.page.mouse.click(close.x, close.y);

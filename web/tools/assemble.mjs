@@ -47,6 +47,10 @@ const pictureData = {
     }));
   },
 };
+// The script reads the address's seed before the core has loaded, so the core's largest seed
+// is written into it.
+const core = await loadCore(wasmDir);
+if (!Number.isInteger(core.largestSeed)) throw new Error(`the game core in ${wasmDir} has no largestSeed (${core.largestSeed}): built before it had one?`);
 await esbuild.build({
   entryPoints: { app: path.join(web, "src", "main.js") },
   bundle: true,
@@ -58,13 +62,13 @@ await esbuild.build({
   outdir: outDir,
   // The game core's loader, which Emscripten made, is bundled with the page's modules.
   alias: { "razuraviziv-core": path.resolve(wasmDir, "razuraviziv.mjs") },
+  define: { RAZ_LARGEST_SEED: String(core.largestSeed) },
   plugins: [pictureData],
   logLevel: "warning",
 });
 // The style names its layouts' bounds (@custom-media), which esbuild leaves to the browser,
 // and draws with the game core's measures and the window's places, which it gets declared
 // first.
-const core = await loadCore(wasmDir);
 const measures = designProperties(core) + windowPlaces(fs.readFileSync(path.join(root, "app", "fzizode.ui"), "utf8"));
 /** @type {esbuild.Plugin} */
 const siteStyle = {
