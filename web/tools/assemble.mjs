@@ -66,6 +66,11 @@ await esbuild.build({
   plugins: [pictureData],
   logLevel: "warning",
 });
+// Most of the page's script runs as the page starts, the rest at the first moves: its first
+// line has V8 (Chromium) compile every function of it while the file streams in, away from
+// the page's thread, rather than each at its first call on it.
+const appScript = path.join(outDir, "app.js");
+fs.writeFileSync(appScript, `//# allFunctionsCalledOnLoad\n${fs.readFileSync(appScript, "utf8")}`);
 // The style names its layouts' bounds (@custom-media), which esbuild leaves to the browser,
 // and draws with the game core's measures and the window's places, which it gets declared
 // first.
