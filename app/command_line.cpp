@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "generator.h"
 #include "picture_set_names.h"
 #include "version.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "generator.h"
 #include "seeded_random.h"
 #include "worksheet_sheets.h"
 

@@ -15,7 +15,7 @@ namespace {
 using raz::fill_manual_page;
 using raz::TManualPageFacts;
 
-const TManualPageFacts kFixture{{"Obst", "Tiere", "Rück\\strich"}, 250, 6, 12.5, 65535, "1+1 oder 1+2"};
+const TManualPageFacts kFixture{{"Obst", "Tiere", "Rück\\strich"}, 250, 6, 12.5, 65535, "1+1 oder 1+2", 35, 60};
 
 // Each fact in its roff text, among text that stays as it is: CMake's @NAME@, a lone @ and
 // braces.
@@ -30,7 +30,7 @@ TEST(ManualPageFacts, EachPlaceholderIsFilledFromTheFacts)
         {"Name,\n@{picture_set_names}; ohne", "Name,\n\\(BqObst\\(lq, \\(BqTiere\\(lq oder \\(BqRück\\estrich\\(lq; ohne"},
         {"von 1 bis @{max_worksheet_puzzles}; ohne", "von 1 bis 250; ohne"},
         {"je Seite @{answer_key_entries} Aufgaben", "je Seite sechs Aufgaben"},
-        {"so @{pages_of_30_with_answer_key} Seiten statt 60", "so 35 Seiten statt 60"},
+        {"so @{pages_of_30_with_answer_key} Seiten statt @{pages_of_30_with_solutions}", "so 35 Seiten statt 60"},
         {"und @{worksheet_margin_mm}\\~mm Rand", "und 12,5\\~mm Rand"},
         {"von 0 bis @{largest_seed}.", "von 0 bis 65535."},
         {"Operatoren: @{operand_digit_choices}; ohne", "Operatoren: 1+1 oder 1+2; ohne"},
@@ -46,21 +46,19 @@ TEST(ManualPageFacts, EachPlaceholderIsFilledFromTheFacts)
 }
 
 // However many sets the table holds: commas between the names, "oder" before the last; a
-// whole number of millimetres without a comma; the answer key's pages rounded up.
+// whole number of millimetres without a comma.
 TEST(ManualPageFacts, ListsAndNumbersFollowTheTable)
 {
     const struct {
         TManualPageFacts facts;
         const char* filled;
     } cases[] = {
-        {{{"A"}, 1, 8, 15}, "\\(BqA\\(lq|34|15"},
-        {{{"A", "B"}, 1, 10, 15.25}, "\\(BqA\\(lq oder \\(BqB\\(lq|33|15,25"},
-        {{{"A", "B", "C", "D"}, 1, 30, 0}, "\\(BqA\\(lq, \\(BqB\\(lq, \\(BqC\\(lq oder \\(BqD\\(lq|31|0"},
-        {{{"A"}, 1, 31, 15}, "\\(BqA\\(lq|31|15"},
+        {{{"A"}, 1, 8, 15}, "\\(BqA\\(lq|15"},
+        {{{"A", "B"}, 1, 10, 15.25}, "\\(BqA\\(lq oder \\(BqB\\(lq|15,25"},
+        {{{"A", "B", "C", "D"}, 1, 30, 0}, "\\(BqA\\(lq, \\(BqB\\(lq, \\(BqC\\(lq oder \\(BqD\\(lq|0"},
     };
     for (const auto& c : cases) {
-        const raz::TFilledPage page =
-            fill_manual_page("@{picture_set_names}|@{pages_of_30_with_answer_key}|@{worksheet_margin_mm}", c.facts);
+        const raz::TFilledPage page = fill_manual_page("@{picture_set_names}|@{worksheet_margin_mm}", c.facts);
         EXPECT_EQ(page.error, "") << c.filled;
         EXPECT_EQ(page.text, c.filled);
     }
@@ -89,7 +87,6 @@ TEST(ManualPageFacts, APageThatCannotBeFilledIsRefusedWithItsLine)
         {"@{last_picture_set}", {{}, 1, 8, 15}, "line 1: there are no picture sets"},
         {"@{picture_set_count}", {{"A"}, 1, 8, 15}, "line 1: the number of picture sets is 1, which has no German word"},
         {"@{answer_key_entries}", {{"A"}, 1, 13, 15}, "line 1: the number of puzzles a page of the answer key is 13"},
-        {"@{pages_of_30_with_answer_key}", {{"A"}, 1, 0, 15}, "line 1: the answer key has no puzzles a page"},
     };
     for (const auto& c : cases) {
         const raz::TFilledPage page = fill_manual_page(c.page, c.facts);

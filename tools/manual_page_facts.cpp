@@ -64,15 +64,6 @@ std::string decimal(double value)
     return written;
 }
 
-// The pages of 30 puzzles with an answer key: one sheet each, then the key's pages.
-TFilledPage pages_of_30_with_answer_key(int entries)
-{
-    constexpr int kPuzzles = 30;
-    if (entries < 1)
-        return refusal("the answer key has no puzzles a page");
-    return text(std::to_string(kPuzzles + (kPuzzles + entries - 1) / entries));
-}
-
 TFilledPage fact(std::string_view name, const TManualPageFacts& facts)
 {
     const int set_count = static_cast<int>(facts.picture_set_names.size());
@@ -84,7 +75,8 @@ TFilledPage fact(std::string_view name, const TManualPageFacts& facts)
         {"max_worksheet_puzzles", [&] { return text(std::to_string(facts.max_worksheet_puzzles)); }},
         {"answer_key_entries",
          [&] { return german_word(facts.answer_key_entries, "the number of puzzles a page of the answer key"); }},
-        {"pages_of_30_with_answer_key", [&] { return pages_of_30_with_answer_key(facts.answer_key_entries); }},
+        {"pages_of_30_with_answer_key", [&] { return text(std::to_string(facts.pages_of_30_with_answer_key)); }},
+        {"pages_of_30_with_solutions", [&] { return text(std::to_string(facts.pages_of_30_with_solutions)); }},
         {"worksheet_margin_mm", [&] { return text(decimal(facts.worksheet_margin_mm)); }},
         {"largest_seed", [&] { return text(std::to_string(facts.largest_seed)); }},
         {"operand_digit_choices", [&] { return text(facts.operand_digit_choices); }},

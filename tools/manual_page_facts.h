@@ -17,6 +17,9 @@ struct TManualPageFacts {
     double worksheet_margin_mm = 0;
     uint32_t largest_seed = 0;
     std::string operand_digit_choices = {};  // as --digits takes them, "1+1, 1+2, 2+1 oder 2+2"
+    // The pages of a class set of 30 with its answer key, and with its solution pages.
+    int pages_of_30_with_answer_key = 0;
+    int pages_of_30_with_solutions = 0;
 };
 
 // The page with each placeholder @{name} replaced by its fact in roff, or the reason it cannot
@@ -26,7 +29,8 @@ struct TManualPageFacts {
 //   picture_set_names               the names in German quotes, "oder" before the last
 //   max_worksheet_puzzles           the most puzzles of one worksheet
 //   answer_key_entries              the puzzles a page of the answer key, as a German word
-//   pages_of_30_with_answer_key     30 puzzle pages and their answer key's pages
+//   pages_of_30_with_answer_key     the pages of 30 puzzles with their answer key
+//   pages_of_30_with_solutions      the pages of 30 puzzles with their solution pages
 //   worksheet_margin_mm             with a decimal comma where it has a fraction
 //   largest_seed                    the largest number that --seed takes
 //   operand_digit_choices           the values of --digits, as they are

@@ -21,6 +21,13 @@ static_assert(raz::kPdfMarginsMm.left() == raz::kPdfMarginsMm.top() &&
                   raz::kPdfMarginsMm.left() == raz::kPdfMarginsMm.bottom(),
               "the manual page names one margin for all four sides");
 
+// The pages of a class set of 30 puzzles as the worksheets lay it out.
+int pages_of_30(raz::TAnswers answers)
+{
+    constexpr uint32_t kSeed = 1;
+    return static_cast<int>(raz::class_set_sheets(kSeed, 30, 1, 1, raz::kSymbolSetBases[0], answers).size());
+}
+
 raz::TManualPageFacts program_facts()
 {
     raz::TManualPageFacts facts;
@@ -31,6 +38,8 @@ raz::TManualPageFacts program_facts()
     facts.worksheet_margin_mm = raz::kPdfMarginsMm.left();
     facts.largest_seed = raz::kLargestSeed;
     facts.operand_digit_choices = raz::operand_digit_choices().toStdString();
+    facts.pages_of_30_with_answer_key = pages_of_30(raz::TAnswers::answer_key);
+    facts.pages_of_30_with_solutions = pages_of_30(raz::TAnswers::solution_pages);
     return facts;
 }
 
